@@ -1,0 +1,477 @@
+#include "Formats.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+#include "EngineError.h"
+
+namespace
+{
+enum class DateOrder
+{
+    DMY,
+    MDY,
+    YMD
+};
+
+DateOrder LocaleDateOrder(const QLocale& locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const qsizetype d = format.indexOf(QLatin1Char('d'));
+    const qsizetype m = format.indexOf(QLatin1Char('M'));
+    const qsizetype y = format.indexOf(QLatin1Char('y'));
+    if (y >= 0 && y < d && y < m)
+        return DateOrder::YMD;
+    if (m >= 0 && m < d)
+        return DateOrder::MDY;
+    return DateOrder::DMY;
+}
+
+QString LocaleDateSeparator(const QLocale& locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    for (QChar c : format)
+        if (!c.isLetter())
+            return QString(c);
+    return QStringLiteral("/");
+}
+
+int PivotYear(int year, int digits)
+{
+    if (digits > 2)
+        return year;
+    return year < 30 ? 2000 + year : 1900 + year;
+}
+
+// 1 to 12 for an English or locale month name (full or abbreviated), else 0.
+int MonthFromName(const QString& name)
+{
+    const QString folded = name.toCaseFolded();
+    const QLocale locales[] = {QLocale::c(), UserLocale()};
+    for (const QLocale& locale : locales)
+        for (int m = 1; m <= 12; ++m)
+            if (folded == locale.monthName(m, QLocale::ShortFormat).toCaseFolded() ||
+                folded == locale.monthName(m, QLocale::LongFormat).toCaseFolded())
+                return m;
+    return 0;
+}
+
+std::optional<QDate> ParseDatePart(const QString& text)
+{
+    static const QRegularExpression iso(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})$)"));
+    static const QRegularExpression numeric(
+        QStringLiteral(R"(^(\d{1,4})([/.\-])(\d{1,2})\2(\d{1,4})$)"));
+    static const QRegularExpression named(
+        QStringLiteral(R"(^(\d{1,2})[\s\-]+([^\d\s\-.,]+)\.?[\s\-,]+(\d{2}|\d{4})$)"));
+
+    int y = 0, m = 0, d = 0;
+    if (auto match = iso.match(text); match.hasMatch()) {
+        y = match.captured(1).toInt();
+        m = match.captured(2).toInt();
+        d = match.captured(3).toInt();
+    } else if (auto match = numeric.match(text); match.hasMatch()) {
+        const QString a = match.captured(1), b = match.captured(3), c = match.captured(4);
+        DateOrder order = LocaleDateOrder(UserLocale());
+        if (a.size() > 2)
+            order = DateOrder::YMD;
+        else if (order == DateOrder::YMD)
+            order = DateOrder::DMY; // a short first field is no year
+        if (order == DateOrder::YMD) {
+            if (c.size() > 2)
+                return std::nullopt;
+            y = a.toInt();
+            m = b.toInt();
+            d = c.toInt();
+        } else {
+            if (c.size() == 3)
+                return std::nullopt;
+            y = PivotYear(c.toInt(), int(c.size()));
+            d = (order == DateOrder::DMY ? a : b).toInt();
+            m = (order == DateOrder::DMY ? b : a).toInt();
+        }
+    } else if (auto match = named.match(text); match.hasMatch()) {
+        d = match.captured(1).toInt();
+        m = MonthFromName(match.captured(2));
+        y = PivotYear(match.captured(3).toInt(), int(match.captured(3).size()));
+        if (m == 0)
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    const QDate date(y, m, d);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+// Decimal digits of |value| rounded half away from zero to `decimals` places, taken from its
+// 15-significant-digit form so that 1.0125 gives 1.013.
+QString RoundedDigits(double value, int decimals)
+{
+    const QString sci = QString::asprintf("%.14e", std::fabs(value)); // d.dddddddddddddde±xx
+    const qsizetype ePos = sci.indexOf(QLatin1Char('e'));
+    QString digits = sci.left(ePos);
+    digits.remove(QLatin1Char('.'));
+    const int exponent = sci.mid(ePos + 1).toInt();
+    // Place the digits around the decimal point: integer part has exponent + 1 digits.
+    int intDigits = exponent + 1;
+    if (intDigits <= 0) {
+        digits = QString(-intDigits + 1, QLatin1Char('0')) + digits;
+        intDigits = 1;
+    }
+    while (digits.size() < intDigits + decimals + 1)
+        digits += QLatin1Char('0');
+    const int keep = intDigits + decimals;
+    QString kept = digits.left(keep);
+    if (digits.at(keep) >= QLatin1Char('5')) {
+        int i = keep - 1;
+        for (; i >= 0; --i) {
+            if (kept[i] == QLatin1Char('9')) {
+                kept[i] = QLatin1Char('0');
+            } else {
+                kept[i] = QChar(kept[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0) {
+            kept.prepend(QLatin1Char('1'));
+            ++intDigits;
+        }
+    }
+    QString intPart = kept.left(intDigits);
+    while (intPart.size() > 1 && intPart.at(0) == QLatin1Char('0'))
+        intPart.remove(0, 1);
+    const QString fracPart = kept.mid(intDigits);
+    return decimals > 0 ? intPart + "." + fracPart : intPart;
+}
+
+QString FormatNumberSection(double value, const QString& section)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"([0#][0#,]*(\.[0#]*)?|\.[0#]+)"));
+    const auto match = pattern.match(section);
+    if (!match.hasMatch())
+        return section;
+    const QString number = match.captured(0);
+    const qsizetype point = number.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(number.size() - point - 1);
+    const QString intPattern = point < 0 ? number : number.left(point);
+    const int minInt = int(intPattern.count(QLatin1Char('0')));
+    QString digits = RoundedDigits(value, decimals);
+    QString intPart = point < 0 || decimals == 0 ? digits : digits.left(digits.indexOf('.'));
+    const QString fracPart = decimals > 0 ? digits.mid(digits.indexOf('.') + 1) : QString();
+    if (intPart == QLatin1String("0") && minInt == 0)
+        intPart.clear();
+    while (intPart.size() < minInt)
+        intPart.prepend(QLatin1Char('0'));
+    QString out = intPart;
+    if (decimals > 0)
+        out += "." + fracPart;
+    return section.left(match.capturedStart(0)) + out + section.mid(match.capturedEnd(0));
+}
+
+QString FormatNumberPicture(double value, const QString& picture)
+{
+    const QStringList sections = picture.split(QLatin1Char(';'));
+    if (value < 0 && sections.size() >= 2)
+        return FormatNumberSection(value, sections[1]);
+    if (value == 0 && sections.size() >= 3)
+        return FormatNumberSection(value, sections[2]);
+    const QString text = FormatNumberSection(value, sections[0]);
+    if (value < 0) {
+        // A negative value that rounds to zero keeps no sign.
+        static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
+        if (text.contains(nonZero))
+            return "-" + text;
+    }
+    return text;
+}
+
+QString FormatDatePicture(const QDateTime& dt, const QString& picture)
+{
+    const QLocale c = QLocale::c();
+    const QDate date = dt.date();
+    const QTime time = dt.time();
+    QString out;
+    bool afterHour = false;
+    for (qsizetype i = 0; i < picture.size();) {
+        const QChar ch = picture.at(i).toLower();
+        qsizetype run = 1;
+        while (i + run < picture.size() && picture.at(i + run).toLower() == ch)
+            ++run;
+        auto two = [](int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
+        switch (ch.unicode()) {
+        case 'd':
+            if (run == 1)
+                out += QString::number(date.day());
+            else if (run == 2)
+                out += two(date.day());
+            else if (run == 3)
+                out += c.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+            else
+                out += c.dayName(date.dayOfWeek(), QLocale::LongFormat);
+            break;
+        case 'm':
+            if (afterHour && run <= 2) {
+                out += run == 1 ? QString::number(time.minute()) : two(time.minute());
+            } else if (run == 1) {
+                out += QString::number(date.month());
+            } else if (run == 2) {
+                out += two(date.month());
+            } else if (run == 3) {
+                out += c.monthName(date.month(), QLocale::ShortFormat);
+            } else {
+                out += c.monthName(date.month(), QLocale::LongFormat);
+            }
+            break;
+        case 'n':
+            out += run == 1 ? QString::number(time.minute()) : two(time.minute());
+            break;
+        case 'y':
+            if (run <= 2)
+                out += two(date.year() % 100);
+            else
+                out += QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
+            break;
+        case 'h':
+            out += run == 1 ? QString::number(time.hour()) : two(time.hour());
+            break;
+        case 's':
+            out += run == 1 ? QString::number(time.second()) : two(time.second());
+            break;
+        case '/':
+            out += QString(LocaleDateSeparator(UserLocale())).repeated(run);
+            break;
+        default:
+            out += picture.mid(i, run);
+            break;
+        }
+        if (ch == QLatin1Char('h'))
+            afterHour = true;
+        else if (ch.isLetter())
+            afterHour = false;
+        i += run;
+    }
+    return out;
+}
+
+QString FormatTextPicture(const QString& text, const QString& picture)
+{
+    const int width = int(picture.count(QLatin1Char('@')));
+    if (picture.contains(QLatin1Char('!')))
+        return text.leftJustified(width, QLatin1Char(' '));
+    return text.rightJustified(width, QLatin1Char(' '));
+}
+
+bool IsDatePicture(const QString& picture)
+{
+    static const QRegularExpression letters(QStringLiteral("[dmyhns]"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return picture.contains(letters);
+}
+} // namespace
+
+QLocale UserLocale()
+{
+    return QLocale();
+}
+
+std::optional<QDateTime> ParseUserDateTime(const QString& text)
+{
+    static const QRegularExpression withTime(
+        QStringLiteral(R"(^(.*?)(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
+    const QString trimmed = text.trimmed();
+    const auto match = withTime.match(trimmed);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto date = ParseDatePart(match.captured(1).trimmed());
+    if (!date)
+        return std::nullopt;
+    QTime time(0, 0, 0);
+    if (!match.captured(2).isEmpty()) {
+        time = QTime(match.captured(2).toInt(), match.captured(3).toInt(),
+                     match.captured(4).isEmpty() ? 0 : match.captured(4).toInt());
+        if (!time.isValid())
+            return std::nullopt;
+    }
+    return QDateTime(*date, time, Qt::UTC);
+}
+
+std::optional<QDate> ParseUserDate(const QString& text)
+{
+    const auto dt = ParseUserDateTime(text);
+    if (!dt)
+        return std::nullopt;
+    return dt->date();
+}
+
+bool IsDate(const QString& text)
+{
+    return ParseUserDateTime(text).has_value();
+}
+
+std::optional<double> ParseUserNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double value = UserLocale().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool IsNumeric(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::Bool:
+        return true;
+    case QMetaType::QString:
+        return ParseUserNumber(value.toString()).has_value();
+    default:
+        return false;
+    }
+}
+
+double ToDouble(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        throw EngineError(ErrorNumber::InvalidUseOfNull, kEngineSource, "Invalid use of Null");
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? -1.0 : 0.0;
+    case QMetaType::QString: {
+        const auto number = ParseUserNumber(value.toString());
+        if (!number)
+            ThrowTypeMismatch("'" + value.toString() + "' is not a number");
+        return *number;
+    }
+    default:
+        if (!IsNumeric(value))
+            ThrowTypeMismatch("the value is not a number");
+        return value.toDouble();
+    }
+}
+
+double RoundHalfEven(double value)
+{
+    return std::nearbyint(value); // the default rounding mode rounds half to even
+}
+
+int ToLong(const QVariant& value)
+{
+    const double rounded = RoundHalfEven(ToDouble(value));
+    if (rounded < double(std::numeric_limits<int>::min()) ||
+        rounded > double(std::numeric_limits<int>::max()))
+        ThrowOverflow("the number " + NumberText(rounded) + " is too large");
+    return int(rounded);
+}
+
+QDate ToDate(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        throw EngineError(ErrorNumber::InvalidUseOfNull, kEngineSource, "Invalid use of Null");
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    if (value.typeId() == QMetaType::QString)
+        if (const auto date = ParseUserDate(value.toString()))
+            return *date;
+    ThrowTypeMismatch("'" + value.toString() + "' is not a date");
+}
+
+QDateTime ToDateTime(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        throw EngineError(ErrorNumber::InvalidUseOfNull, kEngineSource, "Invalid use of Null");
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return QDateTime(value.toDate(), QTime(0, 0), Qt::UTC);
+    if (value.typeId() == QMetaType::QString)
+        if (const auto dt = ParseUserDateTime(value.toString()))
+            return *dt;
+    ThrowTypeMismatch("'" + value.toString() + "' is not a date");
+}
+
+bool ToBool(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    return ToDouble(value) != 0;
+}
+
+QString ToText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return NumberText(value.toDouble());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate:
+        return FormatShortDate(value.toDate());
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        if (dt.time() == QTime(0, 0))
+            return FormatShortDate(dt.date());
+        return FormatShortDate(dt.date()) + " " + dt.time().toString(QStringLiteral("HH:mm:ss"));
+    }
+    default:
+        return value.toString();
+    }
+}
+
+QString FormatPicture(const QVariant& value, const QString& picture)
+{
+    if (!value.isValid() || value.isNull())
+        return picture.contains(QLatin1Char('@')) ? FormatTextPicture({}, picture) : QString();
+    if (picture.contains(QLatin1Char('@')))
+        return FormatTextPicture(ToText(value), picture);
+    const int type = value.typeId();
+    if (type == QMetaType::QDate || type == QMetaType::QDateTime ||
+        (type == QMetaType::QString && IsDatePicture(picture) && !IsNumeric(value)))
+        return FormatDatePicture(ToDateTime(value), picture);
+    if (IsNumeric(value))
+        return FormatNumberPicture(ToDouble(value), picture);
+    return value.toString();
+}
+
+QString FormatShortDate(const QDate& date)
+{
+    return UserLocale().toString(date, QLocale::ShortFormat);
+}
+
+QString NumberText(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    QString text = QString::number(value, 'g', 15);
+    if (text.contains(QLatin1Char('e')))
+        text = text.toUpper();
+    return text;
+}
+
+QString StoredDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString StoredDateTime(const QDateTime& dateTime)
+{
+    return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}

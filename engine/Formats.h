@@ -1,0 +1,54 @@
+// The user's date and number conventions, and the format pictures of lists and reports.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// The user's locale (the system's; tests pin en_GB with QLocale::setDefault).
+QLocale UserLocale();
+
+// A user's date text, read as the classic forms toolkit read it: the short date in the locale's
+// day-month order with "/", "-" or "." and 2- or 4-digit years (00-29 the 2000s, 30-99 the
+// 1900s), "5 Mar 2009" with English or the locale's month names, ISO "2009-03-05"; each may be
+// followed by "hh:mm" or "hh:mm:ss". Impossible dates are no dates.
+std::optional<QDateTime> ParseUserDateTime(const QString& text);
+std::optional<QDate> ParseUserDate(const QString& text); // the date part of ParseUserDateTime
+bool IsDate(const QString& text);
+
+// A user's number text: sign, digits, decimal and grouping separators of the locale.
+std::optional<double> ParseUserNumber(const QString& text);
+bool IsNumeric(const QVariant& value);
+
+// Conversions that fail as the classic ones did: a value that does not convert is a type
+// mismatch, a whole number outside 32 bits an overflow. Whole numbers round half to even.
+double ToDouble(const QVariant& value);
+int ToLong(const QVariant& value);
+QDate ToDate(const QVariant& value);
+QDateTime ToDateTime(const QVariant& value);
+bool ToBool(const QVariant& value);
+QString ToText(const QVariant& value); // null gives the empty text
+
+// Half-to-even rounding to a whole number, as the classic integer conversions did.
+double RoundHalfEven(double value);
+
+// Formats a value with a picture: number pictures ("0.000", "0.0", "+0.00; -0.00"), date
+// pictures ("dd mmm yyyy", "dd mmm yyyy hh:nn:ss", "dd/mm/yy", "hhmm", "hhmmss", "hh:mm",
+// "yyyy"; "/" is the user's date separator, month names are English) and "@" pictures
+// (right-aligned, or left-aligned when the picture holds "!"). Numbers round half away from
+// zero on their 15-significant-digit decimal form.
+QString FormatPicture(const QVariant& value, const QString& picture);
+
+// The user's short date form ("05/03/2009" under en_GB).
+QString FormatShortDate(const QDate& date);
+
+// A number as plain text: 15 significant digits, no trailing zeros, "." as decimal point.
+QString NumberText(double value);
+
+// Canonical stored forms: dates "YYYY-MM-DD", date-times "YYYY-MM-DD HH:MM:SS".
+QString StoredDate(const QDate& date);
+QString StoredDateTime(const QDateTime& dateTime);

@@ -1,0 +1,53 @@
+// The frame every clResults operation runs in. Internal to the engine.
+#pragma once
+
+#include <exception>
+
+#include "Database.h"
+#include "EngineError.h"
+#include "clResults.h"
+
+namespace detail
+{
+template <class Body> QString RunFrame(const char* sWhere, Body&& body)
+{
+    QString sMsg;
+    try {
+        body(sMsg);
+    } catch (const EngineError& e) {
+        return ErrorText(sMsg, QString::fromLatin1(sWhere), &e);
+    } catch (const std::exception& e) {
+        const EngineError failure(ErrorNumber::DatabaseFailure, kEngineSource,
+                                  QString::fromLocal8Bit(e.what()));
+        return ErrorText(sMsg, QString::fromLatin1(sWhere), &failure);
+    }
+    return ErrorText(sMsg, QString::fromLatin1(sWhere));
+}
+} // namespace detail
+
+template <class Body> QString clResults::Combine(const char* sWhere, Body&& body)
+{
+    return detail::RunFrame(sWhere, body);
+}
+
+template <class Body> QString clResults::Read(const char* sWhere, Body&& body)
+{
+    return detail::RunFrame(sWhere, [&](QString& sMsg) {
+        sMsg = ConnectDb();
+        if (sMsg.isEmpty())
+            body(sMsg);
+    });
+}
+
+template <class Body> QString clResults::Write(const char* sWhere, Body&& body)
+{
+    return detail::RunFrame(sWhere, [&](QString& sMsg) {
+        sMsg = ConnectDb();
+        if (!sMsg.isEmpty())
+            return;
+        Transaction transaction(cn);
+        body(sMsg);
+        if (!sMsg.startsWith(QLatin1String("C-")))
+            transaction.Commit();
+    });
+}

@@ -1,0 +1,66 @@
+// The results engine: the one class through which the windows read and write the data file,
+// score races and series, and write reports. Every operation returns a message text (empty on
+// success, Common.h) and hands its results back through its reference arguments.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "Common.h"
+#include "Connection.h"
+#include "RecordTable.h"
+
+class clResults
+{
+public:
+    clResults() = default;
+    clResults(const clResults&) = delete;
+    clResults& operator=(const clResults&) = delete;
+
+    // The connection to the data file; opened by the first data operation, closed by the
+    // main window when the program ends.
+    Connection cn;
+
+    // ---- Connection and settings -------------------------------------------------------
+    QString GetSetting(const QString& sSetting, QString& sValue);
+    QString PutSetting(const QString& sSetting, const QString& sValue);
+    QString PutOptions(const QString& sHeading, const QString& sComment, const QString& Footnote,
+                       int HCId, const QString& sHC);
+
+    // ---- Result rows and class starts ----------------------------------------------------
+
+    // ---- Scoring and discard systems -----------------------------------------------------
+
+    // ---- Navigation ----------------------------------------------------------------------
+
+    // ---- Series, classes and races -------------------------------------------------------
+
+    // ---- Entries -------------------------------------------------------------------------
+
+    // ---- People --------------------------------------------------------------------------
+
+    // ---- Boats and models ----------------------------------------------------------------
+
+    // ---- Handicaps and handicap types ----------------------------------------------------
+
+    // ---- Scoring: result times, race points, series points -------------------------------
+
+    // ---- Result tables -------------------------------------------------------------------
+
+    // ---- Reports -------------------------------------------------------------------------
+
+private:
+    QString ConnectDb();
+    QString SetLastModified();
+
+    // The frame of every operation: the body gets the message text, which starts empty, and
+    // runs its steps while it stays empty; an EngineError abandons the rest. The result is
+    // ErrorText of the message and the operation's name. Read and Write open the connection
+    // first; Write also runs the body in one transaction, committed unless the result is a
+    // "C-" text. Combine is for operations that only call others. (OperationFrame.h)
+    template <class Body> QString Read(const char* sWhere, Body&& body);
+    template <class Body> QString Write(const char* sWhere, Body&& body);
+    template <class Body> QString Combine(const char* sWhere, Body&& body);
+
+    bool IsConnected = false;
+};

@@ -1,0 +1,143 @@
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+
+using ConnectionSettingsTest = EngineFixture;
+
+TEST_F(ConnectionSettingsTest, NewDataFileHoldsTheTablesAndTheRowsItComesWith)
+{
+    const QStringList tables = {"People", "BoatType", "Boat", "HandicapType", "Handicap",
+                                "Scoring", "Points", "DiscardSystem", "Discards", "Series",
+                                "Class", "Schedule", "Start", "Entrant", "EntryList", "Results",
+                                "Status", "Settings"};
+    for (const QString& table : tables)
+        EXPECT_EQ(club->Value("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?",
+                              {table}).toInt(), 1) << table.toStdString();
+
+    const RecordTable status = club->Rows("SELECT Id FROM Status ORDER BY Code COLLATE UNOCASE");
+    ASSERT_EQ(status.Rows(), 9);
+    EXPECT_EQ(status(0, 1).toInt(), 2);
+    EXPECT_EQ(status(0, 7).toInt(), 9);
+    EXPECT_EQ(club->Count("Points"), 15);
+    EXPECT_EQ(club->Count("Discards"), 5);
+    EXPECT_EQ(club->Count("HandicapType"), 1);
+    EXPECT_EQ(club->Setting("Version"), "1");
+}
+
+TEST_F(ConnectionSettingsTest, GetSettingLeavesTheValueWhenAbsentAndGivesEmptyForNull)
+{
+    QString value = "kept";
+    EXPECT_EQ(results->GetSetting("NoSuchSetting", value), "");
+    EXPECT_EQ(value, "kept");
+
+    club->Setting("Header", QVariant());
+    EXPECT_EQ(results->GetSetting("Header", value), "");
+    EXPECT_EQ(value, "");
+
+    club->Setting("Comment", "Light winds");
+    EXPECT_EQ(results->GetSetting("comment", value), "");
+    EXPECT_EQ(value, "Light winds");
+}
+
+TEST_F(ConnectionSettingsTest, PutSettingAddsOnceThenUpdatesAndStoresEmptyAsNull)
+{
+    EXPECT_EQ(results->PutSetting("Header", "Club"), "");
+    EXPECT_EQ(results->PutSetting("Header", "O'Brien's club"), "");
+    EXPECT_EQ(club->Value("SELECT count(*) FROM Settings WHERE Parameter = 'Header'").toInt(), 1);
+    EXPECT_EQ(club->Setting("Header"), "O'Brien's club");
+    EXPECT_EQ(results->PutSetting("Header", ""), "");
+    EXPECT_TRUE(club->Value("SELECT Value FROM Settings WHERE Parameter = 'Header'").isNull());
+    EXPECT_TRUE(club->Setting("LastModified").isEmpty()); // PutSetting does not stamp
+}
+
+TEST_F(ConnectionSettingsTest, PutOptionsAddsRenamesAndRefusesADuplicateName)
+{
+    const struct
+    {
+        const char* name;
+        int id; // 0: a new system
+        const char* expected;
+        int systems;
+    } cases[] = {
+        {"Portsmouth Yardstick", 0, "", 2},
+        {"O'Neill rating", 2, "", 2},                  // renames the system just added
+        {"CLUB TCF", 2, "E-Another handicap system named 'CLUB TCF' already exists", 2},
+        {"o'neill RATING", 2, "", 2},                  // its own name in another case
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(results->PutOptions("Head", "Comm", "Foot", c.id, c.name), c.expected);
+        EXPECT_EQ(club->Count("HandicapType"), c.systems);
+    }
+    EXPECT_EQ(club->Value("SELECT Description FROM HandicapType WHERE Id = 2").toString(),
+              "o'neill RATING");
+    EXPECT_EQ(club->Value("SELECT Description FROM HandicapType WHERE Id = 1").toString(), "Club TCF");
+    EXPECT_EQ(club->Setting("Header"), "Head");
+    EXPECT_EQ(club->Setting("Footnote"), "Foot");
+}
+
+TEST_F(ConnectionSettingsTest, DuplicateNamesAreFoundCaseBlindForEveryLetter)
+{
+    club->HandicapType("Ørn");
+    EXPECT_EQ(results->PutOptions("", "", "", 0, "ØRN"),
+              "E-Another handicap system named 'ØRN' already exists");
+}
+
+TEST_F(ConnectionSettingsTest, ASuccessfulSaveStampsAndARefusedOneDoesNot)
+{
+    EXPECT_EQ(results->PutOptions("", "", "", 0, "CLUB TCF"),
+              "E-Another handicap system named 'CLUB TCF' already exists");
+    EXPECT_TRUE(club->Setting("LastModified").isEmpty());
+
+    EXPECT_EQ(results->PutOptions("", "", "", 1, "Club TCF"), "");
+    const QString stamp = club->Setting("LastModified");
+    EXPECT_TRUE(QRegularExpression(R"(^\d\d [A-Z][a-z]{2} \d{4} \d\d:\d\d$)").match(stamp).hasMatch())
+        << stamp.toStdString();
+    const QDateTime now = QDateTime::currentDateTime();
+    EXPECT_TRUE(stamp.startsWith(now.toString("dd ")) || now.time().hour() == 0);
+}
+
+TEST_F(ConnectionSettingsTest, AMissingDataFileFailsUnderConnectDbUntilItIsBack)
+{
+    club.reset();
+    const QString moved = DataFile + ".away";
+    ASSERT_TRUE(QFile::rename(DataFile, moved));
+    QString value;
+    const QString message = results->GetSetting("Version", value);
+    EXPECT_TRUE(message.startsWith("C-Error  53 raised by Sailtally in ConnectDb\r"))
+        << message.toStdString();
+    EXPECT_FALSE(QFile::exists(DataFile)); // never created by opening it
+    ASSERT_TRUE(QFile::rename(moved, DataFile));
+    EXPECT_EQ(results->GetSetting("Version", value), "");
+    EXPECT_EQ(value, "1");
+}
+
+TEST_F(ConnectionSettingsTest, AFileThatIsNoDatabaseFailsUnderConnectDb)
+{
+    club.reset();
+    QFile::remove(DataFile);
+    QFile file(DataFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    QString value;
+    const QString message = results->GetSetting("Version", value);
+    EXPECT_TRUE(message.startsWith("C-Error  26 raised by SQLite in ConnectDb\r"))
+        << message.toStdString();
+    EXPECT_EQ(QFile(DataFile).size(), 4096);
+}
+
+TEST_F(ConnectionSettingsTest, AReadOnlyFileIsReadButNotWritten)
+{
+    club.reset();
+    if (getuid() == 0)
+        GTEST_SKIP() << "root writes to read-only files";
+    QFile::setPermissions(DataFile, QFile::ReadOwner | QFile::ReadUser);
+    QString value;
+    EXPECT_EQ(results->GetSetting("Version", value), "");
+    EXPECT_TRUE(results->PutSetting("Header", "x").startsWith("C-"));
+}

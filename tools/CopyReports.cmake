@@ -1,0 +1,4 @@
+file(GLOB files "${SRC}/*")
+foreach(f ${files})
+    file(COPY ${f} DESTINATION ${DST})
+endforeach()
