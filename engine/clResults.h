@@ -32,10 +32,20 @@ public:
     // ---- Scoring and discard systems -----------------------------------------------------
 
     // ---- Navigation ----------------------------------------------------------------------
+    // The lists of the main window's selectors. A query that finds nothing leaves vRecords
+    // as passed; the GetCurrent operations add the stored last choice.
+    QString GetYears(RecordTable& vRecords);
+    QString GetSeries(RecordTable& vRecords, const QString& SeriesYear);
+    QString GetSchedule(RecordTable& vRecords, int SeriesId);
+    QString GetCurrentYear(RecordTable& vRecords, QString& Id);
+    QString GetCurrentSeries(RecordTable& vRecords, int& Id, const QString& SeriesYear);
+    QString GetCurrentSchedule(RecordTable& vRecords, int iSeriesId, int& Id);
 
     // ---- Series, classes and races -------------------------------------------------------
 
     // ---- Entries -------------------------------------------------------------------------
+    // The classes a boat can be entered in: "I-There are no classes in this series" when none.
+    QString GetEntryClasses(int Id, RecordTable& vRecords);
 
     // ---- People --------------------------------------------------------------------------
 

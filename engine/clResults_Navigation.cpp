@@ -1,0 +1,88 @@
+// The years, series and races the main window offers, with the last choices stored.
+#include "Formats.h"
+#include "OperationFrame.h"
+
+namespace {
+// Replaces vRecords only when the query found rows.
+void KeepRows(RecordTable &vRecords, RecordTable rows)
+{
+    if (rows.Rows() > 0)
+        vRecords = std::move(rows);
+}
+} // namespace
+
+QString clResults::GetYears(RecordTable &vRecords)
+{
+    return Read("GetYears", [&](QString &) {
+        // A race without a date is scheduled in no year.
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
+            SELECT DISTINCT strftime('%Y', Schedule.RaceDate) AS SeriesYear
+            FROM Schedule INNER JOIN Series ON Schedule.Series = Series.Id
+            WHERE Schedule.RaceDate IS NOT NULL
+            ORDER BY SeriesYear DESC)")));
+    });
+}
+
+QString clResults::GetSeries(RecordTable &vRecords, const QString &SeriesYear)
+{
+    return Read("GetSeries", [&](QString &) {
+        if (!SeriesYear.isEmpty())
+            KeepRows(vRecords, Select(cn, QStringLiteral(R"(
+                SELECT DISTINCT Series.Id, Series.Title
+                FROM Series INNER JOIN Schedule ON Schedule.Series = Series.Id
+                WHERE strftime('%Y', Schedule.RaceDate) = ?
+                ORDER BY Series.Title COLLATE UNOCASE, Series.Id)"),
+                                      {SeriesYear}));
+        else
+            KeepRows(vRecords, Select(cn, QStringLiteral(R"(
+                SELECT Id, Title FROM Series ORDER BY Title COLLATE UNOCASE, Id)")));
+    });
+}
+
+QString clResults::GetSchedule(RecordTable &vRecords, int SeriesId)
+{
+    return Read("GetSchedule", [&](QString &) {
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
+            SELECT Schedule.Id, Schedule.RaceName, Schedule.RaceDate, Schedule.InSubSeries
+            FROM Schedule INNER JOIN Series ON Schedule.Series = Series.Id
+            WHERE Schedule.Series = ?
+            ORDER BY Schedule.RaceDate, Schedule.RaceName COLLATE UNOCASE, Schedule.Id)"),
+                                  {SeriesId}));
+    });
+}
+
+QString clResults::GetCurrentYear(RecordTable &vRecords, QString &Id)
+{
+    return Combine("GetCurrentYear", [&](QString &sMsg) {
+        sMsg = GetYears(vRecords);
+        if (sMsg.isEmpty())
+            sMsg = GetSetting(QStringLiteral("LastSeriesYr"), Id);
+    });
+}
+
+QString clResults::GetCurrentSeries(RecordTable &vRecords, int &Id, const QString &SeriesYear)
+{
+    return Combine("GetCurrentSeries", [&](QString &sMsg) {
+        sMsg = GetSeries(vRecords, SeriesYear);
+        QString sLast;
+        if (sMsg.isEmpty())
+            sMsg = GetSetting(QStringLiteral("LastSeries"), sLast);
+        if (sMsg.isEmpty() && !sLast.isEmpty())
+            Id = ToLong(sLast);
+    });
+}
+
+QString clResults::GetCurrentSchedule(RecordTable &vRecords, int iSeriesId, int &Id)
+{
+    // The setting is read first here; the stored race is handed back even when listing the
+    // races failed, and the caller decides what to select.
+    return Combine("GetCurrentSchedule", [&](QString &sMsg) {
+        QString sLast;
+        sMsg = GetSetting(QStringLiteral("LastSchedule"), sLast);
+        if (!sMsg.isEmpty())
+            return;
+        sMsg = GetSchedule(vRecords, iSeriesId);
+        if (!sLast.isEmpty())
+            Id = ToLong(sLast);
+    });
+}
