@@ -9,6 +9,7 @@
 #include "Common.h"
 #include "Connection.h"
 #include "RecordTable.h"
+#include "ReportDefinitions.h"
 
 class clResults
 {
@@ -58,6 +59,8 @@ public:
     // ---- Result tables -------------------------------------------------------------------
 
     // ---- Reports -------------------------------------------------------------------------
+    // Reads "Sailtally.ini" into Reports, once per run (ReportDefinitions.h).
+    QString GetInitialisationInfo();
 
 private:
     QString ConnectDb();
