@@ -18,6 +18,7 @@ constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
 constexpr int InvalidUse = 5;
 constexpr int InvalidUseOfNull = 94;
+constexpr int NoCurrentRecord = 3021; // a row was read or written that is not there
 constexpr int DatabaseFailure = 3000; // a database failure that SQLite gave no code for
 } // namespace ErrorNumber
 
@@ -51,6 +52,13 @@ private:
 [[noreturn]] inline void ThrowOverflow(const QString& what)
 {
     throw EngineError(ErrorNumber::Overflow, kEngineSource, "Overflow: " + what);
+}
+// Reading the fields of a row that a query did not find, or writing a row that is not there.
+[[noreturn]] inline void ThrowNoCurrentRecord()
+{
+    throw EngineError(ErrorNumber::NoCurrentRecord, kEngineSource,
+                      "Either BOF or EOF is True, or the current record has been deleted. "
+                      "Requested operation requires a current record.");
 }
 [[noreturn]] inline void ThrowFileError(int number, const QString& what)
 {

@@ -185,7 +185,7 @@ QString FormatNumberPicture(double value, const QString& picture)
         if (text.contains(nonZero))
             return "-" + text;
     }
-    return text;
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 QString FormatDatePicture(const QDateTime& dt, const QString& picture)
@@ -463,7 +463,7 @@ QString NumberText(double value)
     QString text = QString::number(value, 'g', 15);
     if (text.contains(QLatin1Char('e')))
         text = text.toUpper();
-    return text;
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 QString StoredDate(const QDate& date)
@@ -474,4 +474,9 @@ QString StoredDate(const QDate& date)
 QString StoredDateTime(const QDateTime& dateTime)
 {
     return dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString StoredText(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
 }

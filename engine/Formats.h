@@ -52,3 +52,6 @@ QString NumberText(double value);
 // Canonical stored forms: dates "YYYY-MM-DD", date-times "YYYY-MM-DD HH:MM:SS".
 QString StoredDate(const QDate& date);
 QString StoredDateTime(const QDateTime& dateTime);
+// A text as stored where the empty text is stored as such: never a null text, which the
+// database layer would store as Null.
+QString StoredText(const QString& text);

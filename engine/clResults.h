@@ -51,6 +51,22 @@ public:
     // ---- People --------------------------------------------------------------------------
 
     // ---- Boats and models ----------------------------------------------------------------
+    // Reads that find nothing leave vRecords as passed, except GetModels, GetModelDetails and
+    // GetBoatDetails (a "C-" text) and FindBoat (one empty cell).
+    QString GetBoats(RecordTable& vRecords);
+    QString GetModels(RecordTable& vRecords);
+    QString GetModelDetails(int Id, RecordTable& vRecords);
+    QString GetBoatDetails(int Id, RecordTable& vRecords);
+    QString GetSeriesForBoat(int Id, RecordTable& vRecords);
+    QString GetBoatsOfModel(int Id, RecordTable& vRecords);
+    QString FindBoat(const QString& SailNo, RecordTable& vRecords);
+    // Id 0 adds a boat; Id then holds the boat's key.
+    QString PutBoatDetails(int& Id, const QString& sName, const QString& sSailNo, int iModel,
+                           int iOwner);
+    // Id -1 adds a model; Id then holds the model's key.
+    QString PutModelDetails(int& Id, const QString& sModel, double dLOA, double dDraft);
+    QString RemoveBoat(const QVariant& Id);
+    QString RemoveModel(const QVariant& Id);
 
     // ---- Handicaps and handicap types ----------------------------------------------------
 
@@ -76,4 +92,11 @@ private:
     template <class Body> QString Combine(const char* sWhere, Body&& body);
 
     bool IsConnected = false;
+
+    // ---- People, boats and handicaps (private) ------------------------------------------
+    // The removals show a failure to open the data file at once as well as returning it.
+    QString ConnectOrShow();
+    // One row per series title in which `entrantColumn` of an entry is `id`, series without
+    // races left out: (earliest race date, title), latest first.
+    RecordTable SeriesEntered(const char* entrantColumn, int id);
 };
