@@ -43,6 +43,25 @@ public:
     QString GetCurrentSchedule(RecordTable& vRecords, int iSeriesId, int& Id);
 
     // ---- Series, classes and races -------------------------------------------------------
+    // A series that is not there is a "C-" text; a class or race that is not there, or a
+    // series without classes, leaves vRecords as passed.
+    QString GetSeriesDetails(const QVariant& Id, RecordTable& vRecords);
+    QString GetClassSplits(RecordTable& vRecords, const QVariant& Id);
+    QString GetClassDetails(int Id, RecordTable& vRecords);
+    QString GetRaceDetails(int Id, RecordTable& vRecords);
+    // Id 0 adds a row; another Id that names no row fails and stores nothing. The series and
+    // race saves hand back the row's Id; the class save does not.
+    QString PutSeriesDetails(int& Id, const QString& sTitle, const QString& SubTitle, int Scoring,
+                             const QString& Discards);
+    QString PutClassDetails(int Id, int iSeries, const QString& sTitle, const QString& sValue,
+                            int iType);
+    QString PutScheduleDetails(QVariant& Id, const QVariant& iSeries, const QVariant& tTitle,
+                               const QVariant& tDate, const QVariant& cSubseries,
+                               const QVariant& tRaceRef);
+    // A class or race in which a boat is entered is not removed ("E-" text).
+    QString RemoveClass(const QVariant& Id);
+    QString RemoveSchedule(const QVariant& Id);
+    QString RemoveSeries(const QVariant& Id);
 
     // ---- Entries -------------------------------------------------------------------------
     // The classes a boat can be entered in: "I-There are no classes in this series" when none.
