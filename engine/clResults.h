@@ -29,6 +29,23 @@ public:
                        int HCId, const QString& sHC);
 
     // ---- Result rows and class starts ----------------------------------------------------
+    QString GetStatus(RecordTable& vRecords);
+    // Finds a boat among the entrants of a race: all digits the sail number, some digits the
+    // full sail number, no digit the first letters of the boat's name.
+    QString GetBoatInRace(int iSchedule, const QString& sSailNo, RecordTable& vRecords);
+    QString GetResult(int iSchedule, int iBoat, RecordTable& vRecords);
+    // sTime is hhmmss or empty, sDate the finish day as the results window shows it.
+    QString PutResult(int iSchedule, int iEntrant, const QString& sTime, const QString& sDate,
+                      int iStatus, const QString& sMins, const QString& sPercent,
+                      const QString& sPlaces, const QString& sNotes);
+    // The class starts of a race, adding the missing ones first.
+    QString GetStartTimes(int iSeries, int iRace, RecordTable& vRecords);
+    QString GetStartTimeForEntrant(int Schedule, int Entrant, RecordTable& vRecords);
+    // StartTime is a date-time, or null for a class that has not started.
+    QString PutStartTime(int Id, const QVariant& StartTime, const QString& sComments,
+                         const QString& sFootNote);
+    // Id is a boat on entry and its entrant in the series on return (0 when not entered).
+    QString CheckResults(int SeriesId, int& Id, bool& Found);
 
     // ---- Scoring and discard systems -----------------------------------------------------
 
