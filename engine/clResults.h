@@ -81,8 +81,24 @@ public:
     QString RemoveSeries(const QVariant& Id);
 
     // ---- Entries -------------------------------------------------------------------------
+    // The entrants of a race and the boats entered in a series; the empty value when none.
+    QString GetEntriesForRace(int Id, RecordTable& vRecords);
+    QString GetEntries(int Id, RecordTable& vRecords);
+    // The entry of boat Id in series iSeries. For a boat not entered, iEnteredBy becomes its
+    // owner and tDate today ("dd/mm/yy"), the rest keeping the caller's values. vRaces holds
+    // one row (race, handicap valid on its date) per valid handicap, or (race, "  **") when
+    // none is; a table of no rows when the entry sails no race.
+    QString GetEntryDetails(int Id, int iSeries, int& iEnteredBy, int& iClass, QString& tDate,
+                            int& iSeriesEntry, QString& ListAs, RecordTable& vRaces);
+    // Adds or updates the entry and makes its races those named by the slots of vRaces (race
+    // Ids; empty slots, 0 and negative values name none). On success the slots of races that
+    // were already entered hold 0.
+    QString PutEntryDetails(int Id, int iSeries, int iEnteredBy, int iClass, const QString& tDate,
+                            int iSeriesEntry, const QString& ListAs, QVariantList& vRaces);
     // The classes a boat can be entered in: "I-There are no classes in this series" when none.
     QString GetEntryClasses(int Id, RecordTable& vRecords);
+    // Removes the entry with its results and its race list.
+    QString RemoveEntrant(const QVariant& Id);
 
     // ---- People --------------------------------------------------------------------------
 
