@@ -123,8 +123,52 @@ public:
     // ---- Handicaps and handicap types ----------------------------------------------------
 
     // ---- Scoring: result times, race points, series points -------------------------------
+    // The computing steps of a results report, run in this order by the report run; each
+    // commits on its own, so what one stored stays stored when a later step fails.
+    //
+    // For race Id: lists the boats whose handicap on the race date is missing or ambiguous
+    // (vProblems: boat Id, boat name, number of valid handicaps, handicap type, race date, class
+    // marker; one empty row when there is no problem), gives a DNC result to every entrant of
+    // the series without a result in a race up to this one, and stores the race's TCFs, elapsed
+    // and corrected times.
+    QString ComputeResultTimes(int Id, RecordTable& vProblems);
+    // Rescores every race up to race Id, class start by class start, for the entrants that the
+    // report filter iType keeps. Returns an "I-" text, after storing every point, when a redress
+    // cannot be given.
+    QString ComputePoints(int Id, int iType);
+    // The points of finishing place lPlace moved by lPenalty places (negative for redress), from
+    // the scoring rows vPoints (place rows first). Redress beyond first place is not given:
+    // lPenalty becomes 0 and sMessage says why.
+    static double GetPlacePoints(const RecordTable& vPoints, int lPlace, int& lPenalty,
+                                 QString& sMessage);
+    // The report filters as conditions to append to a query's WHERE clause: the entrant types
+    // that filter value iType keeps, and (over the races up to a race, alias S1) the races.
+    static QString GetEntrantTypeFilter(int iType);
+    static QString GetSubSeriesFilter(int iType);
+    // Marks each entrant's discarded results (points stored negative) and stores its series total
+    // in Entrant.SeriesPoints. vDiscards gets one row per class that has a start in the races up
+    // to race Id: (0) the class's number of discards, (1) the class's Id.
+    QString ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards);
 
     // ---- Result tables -------------------------------------------------------------------
+    // The tables a results report is written from; positions are computed here, never stored.
+    //
+    // For race Id: vInfo, one row per class with results and a start in the race:
+    //   0 Entrant.Class, 1 Entrants, 2 Starters, 3 Series.Title, 4 Series.SubseriesTitle,
+    //   5 Schedule.RaceName, 6 Schedule.RaceDate, 7 Started (start time or null), 8 ClassName,
+    //   9 Header (row 0: the setting), 10 Comment (row 0: the setting), 11 Start.TopNote,
+    //   12 Start.Footnote, 13 SeriesId, 14 Schedule.Reference, 15 CumulativeTitle ("")
+    // and vSailtally, one row per result of the entrants that filter EntrantType keeps:
+    //   0 Start.Id, 1 Entrant.Class, 2 BoatName, 3 FullSailNo, 4 Owner, 5 Results.Handicap,
+    //   6 Finished (date-time or "-"), 7 Elapsed and 8 Corrected ("h:mm:ss" or "-"),
+    //   9 Results.Points, 10 Status (status code, "" for a finisher), 11 Pos, 12 Notes,
+    //   13 PenaltyMins, 14 PenaltyPercent, 15 PenaltyPoints, 16 BoatType.Model
+    QString GetSailtally(int Id, int EntrantType, RecordTable& vInfo, RecordTable& vSailtally);
+    // The series standings up to race Id, one row per boat and race with points:
+    //   0 Class.Id, 1 ClassName, 2 Boat.Id, 3 BoatName, 4 FullSailNo, 5 race date, 6 race name,
+    //   7 Points (a number, or a discard as its absolute value and "*"), 8 Entrant.SeriesPoints,
+    //   9 Pos (the boat's position in its class)
+    QString GetCumulativeResults(int Id, int iType, RecordTable& vSailtally);
 
     // ---- Reports -------------------------------------------------------------------------
     // Reads "Sailtally.ini" into Reports, once per run (ReportDefinitions.h).

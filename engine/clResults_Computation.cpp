@@ -1,0 +1,471 @@
+// Scoring: result times, race points and series points of the races up to a chosen race.
+//
+// Each step reads its rows with one query, computes in memory and writes back with one prepared
+// statement per table, inside the operation's transaction. "The races up to this one" are the
+// races of the chosen race's series dated on or before it (alias S1 in the queries below).
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "Formats.h"
+#include "OperationFrame.h"
+
+namespace
+{
+constexpr int kDnc = 2;
+constexpr int kDne = 3;
+constexpr double kNoHandicap = 9.999;
+
+// The joins that give, for the chosen race (bound to the one "?"), each race up to it as S1.
+const QString kRacesUpTo = QStringLiteral(R"(
+    FROM Schedule
+    JOIN Schedule S1 ON S1.Series = Schedule.Series AND S1.RaceDate <= Schedule.RaceDate)");
+
+double NumberOrZero(const QVariant& value)
+{
+    return value.isNull() ? 0.0 : ToDouble(value);
+}
+
+// A handicap valid on the race date: from EffectiveFrom (inclusive) to Expires (inclusive, null
+// open-ended). The problem list needs a start date; the TCF also takes a handicap without one.
+const QString kValidForProblems = QStringLiteral(R"(
+    Handicap.Boat = Entrant.Boat AND Handicap.HandicapType = Class.HandicapType
+    AND Handicap.EffectiveFrom <= Schedule.RaceDate
+    AND (Handicap.Expires IS NULL OR Handicap.Expires >= Schedule.RaceDate))");
+
+// The scoring rows of a race's series, place rows first: rows 0 to 6 are places 1 to 7, the row
+// of status s is s + 6. Columns: 0 Place, 1 Status, 2 Base, 3 Value, 4 MinValue.
+RecordTable ReadScoringRows(const Connection& cn, int race)
+{
+    RecordTable vPoints = Select(cn, QStringLiteral(R"(
+        SELECT Points.Place, Points.Status, Points.Base, Points.Value, Points.MinValue
+        FROM Schedule
+        JOIN Series ON Series.Id = Schedule.Series
+        JOIN Points ON Points.Scoring = Series.Scoring
+        WHERE Schedule.Id = ?
+        ORDER BY (Points.Status = 9) DESC, Points.Place, Points.Status, Points.rowid)"),
+                                 {race});
+    if (vPoints.Rows() == 0)
+        throw EngineError(ErrorNumber::NoCurrentRecord, kDatabaseSource,
+                          "The scoring system of the series has no points");
+    return vPoints;
+}
+
+// The points of a status (row Status + 6): its value plus the start's entrants (Base 0) or
+// starters (any other Base), raised to its minimum.
+double StatusPoints(const RecordTable& vPoints, int status, int entrants, int starters)
+{
+    const int row = status + 6;
+    const QVariant base = vPoints(2, row);
+    const bool byEntrants = !base.isNull() && ToDouble(base) == 0;
+    double p = ToDouble(vPoints(3, row)) + (byEntrants ? entrants : starters);
+    const QVariant minValue = vPoints(4, row);
+    if (!minValue.isNull() && ToDouble(minValue) > p)
+        p = ToDouble(minValue);
+    return p;
+}
+
+double PlacePoints(const RecordTable& vPoints, int place)
+{
+    if (place <= 7)
+        return ToDouble(vPoints(3, place - 1));
+    return ToDouble(vPoints(3, 6)) + (place - 7);
+}
+
+// Count of entries per class start (Start.Id) among the races up to a race.
+std::map<int, int> ReadStartCounts(const Connection& cn, const QString& sql, int race)
+{
+    std::map<int, int> counts;
+    SqlQuery query(cn, sql);
+    query.Exec({race});
+    while (query.Next())
+        counts[query.Value(0).toInt()] = query.Value(1).toInt();
+    return counts;
+}
+
+int CountOf(const std::map<int, int>& counts, int start)
+{
+    const auto it = counts.find(start);
+    return it == counts.end() ? 0 : it->second;
+}
+} // namespace
+
+QString clResults::GetEntrantTypeFilter(int iType)
+{
+    switch (iType) {
+    case 0:
+        return QStringLiteral(" AND Entrant.EntrantType IN (0, 3)");
+    case 1:
+        return QStringLiteral(" AND Entrant.EntrantType<2");
+    default:
+        return {};
+    }
+}
+
+QString clResults::GetSubSeriesFilter(int iType)
+{
+    return iType == 1 ? QStringLiteral(" AND S1.InSubSeries<>0") : QString();
+}
+
+double clResults::GetPlacePoints(const RecordTable& vPoints, int lPlace, int& lPenalty,
+                                 QString& sMessage)
+{
+    int q = lPlace + lPenalty;
+    if (q < 1) {
+        sMessage = "I-It is not possible to give redress of " + QString::number(-qint64(lPenalty)) +
+                   " places for a boat in position " + QString::number(lPlace);
+        lPenalty = 0;
+        q = lPlace;
+    }
+    return PlacePoints(vPoints, q);
+}
+
+QString clResults::ComputeResultTimes(int Id, RecordTable& vProblems)
+{
+    vProblems = RecordTable(6, 1);
+    return Write("ComputeResultTimes", [&](QString&) {
+        // Problem list: boats on the race's entry list, with a class, whose handicap of their
+        // class's type on the race date is missing or not single.
+        const QString entries = QStringLiteral(R"(
+            FROM Schedule
+            JOIN EntryList ON EntryList.Schedule = Schedule.Id
+            JOIN Entrant ON Entrant.Id = EntryList.Entrant
+            JOIN Class ON Class.Id = Entrant.Class
+            LEFT JOIN HandicapType ON HandicapType.Id = Class.HandicapType
+            JOIN Boat ON Boat.Id = Entrant.Boat)");
+        const RecordTable problems = Select(cn, R"(
+            SELECT Entrant.Boat, Boat.BoatName, count(*), HandicapType.Description,
+                   Schedule.RaceDate, max(Entrant.Class))" + entries + R"(
+            JOIN Handicap ON )" + kValidForProblems + R"(
+            WHERE Schedule.Id = ?
+            GROUP BY Entrant.Boat, Boat.BoatName, HandicapType.Description, Schedule.RaceDate
+            UNION ALL
+            SELECT Entrant.Boat, Boat.BoatName, 0, HandicapType.Description, Schedule.RaceDate, 1
+            )" + entries + R"(
+            WHERE Schedule.Id = ? AND NOT EXISTS (SELECT 1 FROM Handicap WHERE )" +
+                                                                  kValidForProblems + R"()
+            ORDER BY 2 COLLATE UNOCASE, 5)",
+                                            {Id, Id});
+        int found = 0;
+        for (int r = 0; r < problems.Rows(); ++r) {
+            if (problems(2, r).toInt() == 1 && problems(5, r).toInt() != 0)
+                continue;
+            if (found > 0)
+                vProblems.ResizeRows(found + 1);
+            for (int c = 0; c < 6; ++c)
+                vProblems(c, found) = problems(c, r);
+            ++found;
+        }
+
+        // A DNC result for every entrant of the series lacking one in a race up to this one.
+        Execute(cn, R"(
+            INSERT INTO Results (Schedule, Entrant, Status)
+            SELECT S1.Id, Entrant.Id, 2)" + kRacesUpTo + R"(
+            JOIN Entrant ON Entrant.Series = Schedule.Series
+            WHERE Schedule.Id = ? AND NOT EXISTS (
+                SELECT 1 FROM Results WHERE Results.Schedule = S1.Id AND Results.Entrant = Entrant.Id)
+            ORDER BY S1.Id, Entrant.Id)",
+                {Id});
+
+        // TCF and times of the race's results. Of several valid handicaps the largest is taken
+        // (the one the entry list shows), then the newest row.
+        SqlQuery rows(cn, QStringLiteral(R"(
+            SELECT Results.Id, Results.FinishTime, Results.PenaltyMins, Results.PenaltyPercent,
+                   Results.ElapsedTime, Results.CorrectedTime,
+                   EXISTS (SELECT 1 FROM EntryList WHERE EntryList.Schedule = Results.Schedule
+                                                     AND EntryList.Entrant = Results.Entrant),
+                   Class.Id IS NOT NULL,
+                   (SELECT Handicap.Handicap FROM Handicap
+                    WHERE Handicap.Boat = Entrant.Boat AND Handicap.HandicapType = Class.HandicapType
+                      AND Handicap.Handicap IS NOT NULL
+                      AND (Handicap.EffectiveFrom IS NULL OR Handicap.EffectiveFrom <= Schedule.RaceDate)
+                      AND (Handicap.Expires IS NULL OR Handicap.Expires >= Schedule.RaceDate)
+                    ORDER BY Handicap.Handicap DESC, Handicap.Id DESC LIMIT 1),
+                   Start.Id, Start.StartTime
+            FROM Results
+            JOIN Schedule ON Schedule.Id = Results.Schedule
+            LEFT JOIN Entrant ON Entrant.Id = Results.Entrant
+            LEFT JOIN Class ON Class.Id = Entrant.Class
+            LEFT JOIN Start ON Start.Schedule = Results.Schedule AND Start.Class = Entrant.Class
+            WHERE Results.Schedule = ?)"));
+        rows.Exec({Id});
+        struct Times
+        {
+            int id;
+            double handicap;
+            QVariant elapsed, corrected;
+        };
+        std::vector<Times> changes;
+        while (rows.Next()) {
+            Times t{rows.Value(0).toInt(), kNoHandicap, rows.Value(4), rows.Value(5)};
+            const bool onList = rows.Value(6).toInt() != 0;
+            const QVariant tcf = rows.Value(8);
+            if (onList && rows.Value(7).toInt() != 0 && !tcf.isNull())
+                t.handicap = ToDouble(tcf);
+            if (onList && !rows.Value(9).isNull()) {
+                const QVariant start = rows.Value(10);
+                const QVariant finish = rows.Value(1);
+                if (start.isNull() || finish.isNull()) {
+                    t.elapsed = 0;
+                    t.corrected = 0;
+                } else {
+                    const double elapsed = double(ToDateTime(start).secsTo(ToDateTime(finish)));
+                    t.elapsed = elapsed;
+                    t.corrected = ((elapsed * (1 + NumberOrZero(rows.Value(3)) / 100)) +
+                                   NumberOrZero(rows.Value(2)) * 60) *
+                                  t.handicap;
+                }
+            }
+            changes.push_back(t);
+        }
+        SqlQuery update(cn, QStringLiteral(
+            "UPDATE Results SET Handicap = ?, ElapsedTime = ?, CorrectedTime = ? WHERE Id = ?"));
+        for (const Times& t : changes)
+            update.Exec({t.handicap, t.elapsed, t.corrected, t.id});
+    });
+}
+
+QString clResults::ComputePoints(int Id, int iType)
+{
+    return Write("ComputePoints", [&](QString& sMsg) {
+        const QString filters = GetEntrantTypeFilter(iType) + GetSubSeriesFilter(iType);
+
+        // Entrants and starters of each class start: the race's entries in the start's class,
+        // and those of them with a result other than DNC.
+        const QString startEntries = kRacesUpTo + R"(
+            JOIN Start ON Start.Schedule = S1.Id
+            JOIN EntryList ON EntryList.Schedule = S1.Id
+            JOIN Entrant ON Entrant.Id = EntryList.Entrant AND Entrant.Class = Start.Class)";
+        const auto entrants = ReadStartCounts(cn, "SELECT Start.Id, count(*)" + startEntries +
+                                                      " WHERE Schedule.Id = ?" + filters +
+                                                      " GROUP BY Start.Id",
+                                              Id);
+        const auto starters = ReadStartCounts(
+            cn,
+            "SELECT Start.Id, count(*)" + startEntries + R"(
+            JOIN Results ON Results.Schedule = S1.Id AND Results.Entrant = Entrant.Id
+                        AND Results.Status <> 2
+            WHERE Schedule.Id = ?)" + filters + " GROUP BY Start.Id",
+            Id);
+
+        const RecordTable vPoints = ReadScoringRows(cn, Id);
+
+        // Every result whose class has a start in its race, per start: first those on the race's
+        // entry list in scoring order (finishers first, by corrected time, a null time first;
+        // Results.Id settles ties the same way on every run), then the others.
+        SqlQuery query(cn, R"(
+            SELECT Start.Id, Start.StartTime, Results.Id, Results.Status, Results.CorrectedTime,
+                   Results.PenaltyPoints,
+                   EXISTS (SELECT 1 FROM EntryList WHERE EntryList.Schedule = S1.Id
+                                                     AND EntryList.Entrant = Results.Entrant) AS OnList)" +
+                               kRacesUpTo + R"(
+            JOIN Results ON Results.Schedule = S1.Id
+            JOIN Entrant ON Entrant.Id = Results.Entrant
+            JOIN Start ON Start.Schedule = S1.Id AND Start.Class = Entrant.Class
+            WHERE Schedule.Id = ?)" + filters + R"(
+            ORDER BY Start.Id, OnList DESC, (Results.Status > 8) DESC, Results.CorrectedTime,
+                     Results.Id)");
+        query.Exec({Id});
+        struct Row
+        {
+            int start;
+            QVariant startTime;
+            int id;
+            QVariant status, corrected;
+            int penalty;
+            bool onList;
+            double points = 0;
+        };
+        std::vector<Row> rows;
+        while (query.Next())
+            rows.push_back({query.Value(0).toInt(), query.Value(1), query.Value(2).toInt(),
+                            query.Value(3), query.Value(4),
+                            query.Value(5).isNull() ? 0 : ToLong(query.Value(5)),
+                            query.Value(6).toInt() != 0});
+
+        enum class TieRule { Undecided, BestPlace, Averaging } tieRule = TieRule::Undecided;
+        QString sRedress; // the last redress that could not be given
+        for (size_t begin = 0; begin < rows.size();) {
+            const int start = rows[begin].start;
+            size_t end = begin;
+            while (end < rows.size() && rows[end].start == start)
+                ++end;
+            const QVariant startTime = rows[begin].startTime;
+            const bool started = !startTime.isNull();
+            const int startEntrants = CountOf(entrants, start);
+            const int startStarters = CountOf(starters, start);
+
+            // DNC pass: every result of a started class start gets the DNC value, 0 otherwise.
+            const double dnc = StatusPoints(vPoints, kDnc, startEntrants, startStarters);
+            for (size_t i = begin; i < end; ++i)
+                rows[i].points = started ? dnc : 0;
+
+            // Place and status pass over the results on the race's entry list.
+            if (!rows[begin].onList) {
+                begin = end;
+                continue;
+            }
+            if (tieRule == TieRule::Undecided && started)
+                tieRule = ToDateTime(startTime).date().year() >= 2006 ? TieRule::Averaging
+                                                                       : TieRule::BestPlace;
+            int place = 0;
+            int tieCount = 1;
+            double sum = 0;
+            bool previousFinisher = false;
+            QVariant previousTime;
+            for (size_t i = begin; i < end && rows[i].onList; ++i) {
+                Row& row = rows[i];
+                ++place;
+                if (!started || row.status.isNull())
+                    continue;
+                const int status = ToLong(row.status);
+                if (status <= 8) {
+                    row.points = StatusPoints(vPoints, status, startEntrants, startStarters);
+                    continue;
+                }
+                int pen = row.penalty;
+                const bool tie = previousFinisher && !row.corrected.isNull() &&
+                                 !previousTime.isNull() &&
+                                 ToDouble(row.corrected) == ToDouble(previousTime);
+                if (tie) {
+                    ++tieCount;
+                    if (tieRule == TieRule::Averaging) {
+                        sum += PlacePoints(vPoints, place);
+                        for (size_t j = i + 1 - tieCount; j <= i; ++j) {
+                            int own = rows[j].penalty;
+                            rows[j].points = own != 0
+                                                 ? GetPlacePoints(vPoints, place + 1 - tieCount,
+                                                                  own, sRedress)
+                                                 : sum / tieCount;
+                        }
+                    } else {
+                        row.points = GetPlacePoints(vPoints, place + 1 - tieCount, pen, sRedress);
+                    }
+                } else {
+                    tieCount = 1;
+                    previousFinisher = true;
+                    previousTime = row.corrected;
+                    sum = PlacePoints(vPoints, place);
+                    row.points = pen != 0 ? GetPlacePoints(vPoints, place, pen, sRedress) : sum;
+                }
+            }
+            begin = end;
+        }
+
+        SqlQuery update(cn, QStringLiteral("UPDATE Results SET Points = ? WHERE Id = ?"));
+        for (const Row& row : rows)
+            update.Exec({row.points, row.id});
+        sMsg = sRedress;
+    });
+}
+
+QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards)
+{
+    return Write("ComputeSeriesPoints", [&](QString& sMsg) {
+        const QString subseries = GetSubSeriesFilter(iType);
+
+        // Races run per class: its starts up to this race that have a start time.
+        const RecordTable racesRun = Select(cn, "SELECT Start.Class, count(Start.StartTime)" +
+                                                    kRacesUpTo + R"(
+            JOIN Start ON Start.Schedule = S1.Id
+            WHERE Schedule.Id = ?)" + subseries + R"(
+            GROUP BY Start.Class ORDER BY Start.Class)",
+                                            {Id});
+        if (racesRun.Rows() == 0) {
+            sMsg = QStringLiteral("I-No results were found for this race");
+            return;
+        }
+        const RecordTable rules = Select(cn, QStringLiteral(R"(
+            SELECT Schedule.Id, Discards.RacesRun, Discards.Discards
+            FROM Schedule
+            JOIN Series ON Series.Id = Schedule.Series
+            JOIN Discards ON Discards.DiscardSystem = Series.Discards
+            WHERE Schedule.Id = ?
+            ORDER BY Discards.RacesRun, Discards.rowid)"),
+                                         {Id});
+        if (rules.Rows() == 0) {
+            sMsg = QStringLiteral("I-No discard rules were found for this series");
+            return;
+        }
+
+        // The discards of a class: those of the last rule (by races run) that it has reached.
+        vDiscards = RecordTable(2, racesRun.Rows());
+        std::map<int, double> allowed;
+        for (int i = 0; i < racesRun.Rows(); ++i) {
+            const double run = ToDouble(racesRun(1, i));
+            double discards = 0;
+            for (int r = 0; r < rules.Rows(); ++r)
+                if (!rules(1, r).isNull() && run >= ToDouble(rules(1, r)))
+                    discards = NumberOrZero(rules(2, r));
+            vDiscards(0, i) = discards;
+            vDiscards(1, i) = racesRun(0, i);
+            allowed[racesRun(0, i).toInt()] = discards;
+        }
+
+        // Each entrant's results worst first, the later race first among equal points. Points
+        // stored negative by an earlier run count by their absolute value; no points count 0.
+        SqlQuery query(cn, R"(
+            SELECT Entrant.Class, Results.Entrant, Results.Id, Results.Points, Results.Status,
+                   Entrant.SeriesPoints)" +
+                               kRacesUpTo + R"(
+            JOIN Results ON Results.Schedule = S1.Id
+            JOIN Entrant ON Entrant.Id = Results.Entrant
+            WHERE Schedule.Id = ?)" + GetEntrantTypeFilter(iType) + subseries + R"(
+            ORDER BY Entrant.Class, Results.Entrant, abs(ifnull(Results.Points, 0)) DESC,
+                     S1.RaceDate DESC, S1.Id DESC, Results.Id DESC)");
+        query.Exec({Id});
+        struct Change
+        {
+            int id;
+            double value;
+        };
+        std::vector<Change> points, totals;
+        int entrant = 0;
+        bool first = true;
+        int count = 0;
+        double total = 0;
+        double discards = 0;
+        QVariant storedTotal;
+        bool counted = false;
+        const auto finishEntrant = [&] {
+            if (counted && (storedTotal.isNull() || ToDouble(storedTotal) != total))
+                totals.push_back({entrant, total});
+        };
+        while (query.Next()) {
+            const bool dne = query.Value(4).toInt() == kDne;
+            if (first || query.Value(1).toInt() != entrant) {
+                if (!first)
+                    finishEntrant();
+                first = false;
+                entrant = query.Value(1).toInt();
+                storedTotal = query.Value(5);
+                counted = false;
+                count = dne ? 0 : 1;
+                total = 0;
+                const auto it = allowed.find(query.Value(0).toInt());
+                discards = it == allowed.end() ? 0 : it->second;
+            } else if (!dne) {
+                ++count;
+            }
+            const QVariant stored = query.Value(3);
+            const double p = std::fabs(NumberOrZero(stored));
+            const bool discarded = count <= discards && !dne;
+            if (!discarded) {
+                total = total + p - std::pow(10.0, -(p + 2));
+                counted = true;
+            }
+            const double value = discarded ? -p : p;
+            if (!stored.isNull() && ToDouble(stored) != value)
+                points.push_back({query.Value(2).toInt(), value});
+        }
+        if (!first)
+            finishEntrant();
+
+        SqlQuery updatePoints(cn, QStringLiteral("UPDATE Results SET Points = ? WHERE Id = ?"));
+        for (const Change& c : points)
+            updatePoints.Exec({c.value, c.id});
+        SqlQuery updateTotal(cn, QStringLiteral("UPDATE Entrant SET SeriesPoints = ? WHERE Id = ?"));
+        for (const Change& c : totals)
+            updateTotal.Exec({c.value, c.id});
+    });
+}

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "EngineFixture.h"
+
+namespace
+{
+constexpr const char* kRaceDate = "2009-05-03";
+} // namespace
+
+class ResultTimesTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        person = club->Person("Ann", "Lee");
+        model = club->Model("Laser");
+        series = club->Series("Summer");
+        cls = club->Class(series, "Fast");
+        race = club->Race(series, "Race 1", kRaceDate);
+        club->Start(race, cls, "2009-05-03 10:00:00");
+    }
+
+    // A boat entered for the race in class c; its Entrant.Id.
+    int Entered(const QString& name, int c, int* boatId = nullptr)
+    {
+        const int boat = club->Boat(name, "GBR1", model, person);
+        if (boatId)
+            *boatId = boat;
+        return club->Entrant(series, boat, c, person, 0, {race});
+    }
+
+    QVariant Cell(const char* column, int resultId)
+    {
+        return club->Value(QString("SELECT %1 FROM Results WHERE Id = ?").arg(column), {resultId});
+    }
+
+    int person = 0, model = 0, series = 0, cls = 0, race = 0;
+};
+
+TEST_F(ResultTimesTest, ElapsedAndCorrectedTimesFromStartFinishPenaltiesAndTcf)
+{
+    const struct
+    {
+        const char* name;
+        QVariant start;
+        QVariant finish;
+        double tcf, percent, minutes;
+        double elapsed, corrected;
+    } cases[] = {
+        {"Penalties", "2009-05-03 10:00:00", "2009-05-03 11:00:00", 0.95, 10, 2, 3600,
+         ((3600 * (1 + 10 / 100.0)) + 2 * 60) * 0.95},
+        {"Fraction", "2009-05-03 10:00:00", "2009-05-03 11:00:00", 0.987, 0, 0, 3600, 3600 * 0.987},
+        {"Seconds", "2009-05-03 10:00:00", "2009-05-03 10:59:59", 1, 0, 0, 3599, 3599},
+        {"NextDay", "2009-05-03 23:00:00", "2009-05-04 01:00:00", 1, 0, 0, 7200, 7200},
+        {"FinishBeforeStart", "2009-05-03 10:00:00", "2009-05-03 09:59:30", 1, 0, 0, -30, -30},
+        {"NoFinish", "2009-05-03 10:00:00", QVariant(), 1, 10, 2, 0, 0},
+        {"NoStartTime", QVariant(), "2009-05-03 11:00:00", 1, 10, 2, 0, 0},
+    };
+    std::vector<int> ids;
+    for (const auto& c : cases) {
+        const int ownClass = club->Class(series, c.name);
+        club->Start(race, ownClass, c.start);
+        int boat = 0;
+        const int entrant = Entered(c.name, ownClass, &boat);
+        club->Handicap(boat, kDefaultHandicapType, c.tcf, "2009-01-01");
+        ids.push_back(club->Result(race, entrant, {c.finish, 9, c.minutes, c.percent}));
+    }
+    RecordTable problems;
+    ASSERT_EQ(results->ComputeResultTimes(race, problems), "");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_DOUBLE_EQ(Cell("Handicap", ids[i]).toDouble(), cases[i].tcf);
+        EXPECT_EQ(Cell("ElapsedTime", ids[i]).toDouble(), cases[i].elapsed);
+        EXPECT_EQ(Cell("CorrectedTime", ids[i]).toDouble(), cases[i].corrected);
+    }
+    EXPECT_NEAR(Cell("CorrectedTime", ids[0]).toDouble(), 3876, 1e-9);
+    EXPECT_NE(Cell("CorrectedTime", ids[1]).toDouble(), 3553); // stored with its fraction
+    EXPECT_NEAR(Cell("CorrectedTime", ids[1]).toDouble(), 3553.2, 1e-9);
+    EXPECT_TRUE(problems(0, 0).isNull()); // every boat has one valid handicap
+    EXPECT_EQ(problems.Rows(), 1);
+}
+
+TEST_F(ResultTimesTest, HandicapValidityGivesProblemRowsAndTcf)
+{
+    const int otherType = club->HandicapType("Portsmouth");
+    struct Handicap
+    {
+        int type;
+        double tcf;
+        QVariant from, expires;
+    };
+    const struct
+    {
+        const char* boat;
+        std::vector<Handicap> handicaps;
+        double tcf;
+        int problemCount; // -1: no problem row
+        bool byClass;     // the problem row carries the class Id, else 1
+    } cases[] = {
+        {"A from race day", {{1, 0.91, kRaceDate, QVariant()}}, 0.91, -1, false},
+        {"B expires race day", {{1, 0.92, "2009-01-01", kRaceDate}}, 0.92, -1, false},
+        {"C expired day before", {{1, 0.93, "2009-01-01", "2009-05-02"}}, 9.999, 0, false},
+        {"D from day after", {{1, 0.94, "2009-05-04", QVariant()}}, 9.999, 0, false},
+        {"E null start", {{1, 0.95, QVariant(), QVariant()}}, 0.95, 0, false},
+        {"F other type only", {{otherType, 0.96, "2009-01-01", QVariant()}}, 9.999, 0, false},
+        {"G two valid", {{1, 0.9, "2009-01-01", QVariant()}, {1, 0.97, "2009-02-01", QVariant()}},
+         0.97, 2, true},
+        {"H none", {}, 9.999, 0, false},
+    };
+    std::vector<int> ids, boats;
+    for (const auto& c : cases) {
+        int boat = 0;
+        const int entrant = Entered(c.boat, cls, &boat);
+        boats.push_back(boat);
+        for (const Handicap& h : c.handicaps)
+            club->Handicap(boat, h.type, h.tcf, h.from, h.expires);
+        ids.push_back(club->Result(race, entrant, {"2009-05-03 11:00:00"}));
+    }
+    // An entrant without a class is not a problem, and its TCF stays the default.
+    const int unclassed = Entered("Z no class", 0);
+    const int unclassedResult = club->Result(race, unclassed, {"2009-05-03 11:00:00"});
+
+    RecordTable problems;
+    ASSERT_EQ(results->ComputeResultTimes(race, problems), "");
+    int row = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].boat);
+        EXPECT_DOUBLE_EQ(Cell("Handicap", ids[i]).toDouble(), cases[i].tcf);
+        if (cases[i].problemCount < 0)
+            continue;
+        ASSERT_LT(row, problems.Rows());
+        EXPECT_EQ(problems(0, row).toInt(), boats[i]);
+        EXPECT_EQ(problems(1, row).toString(), cases[i].boat);
+        EXPECT_EQ(problems(2, row).toInt(), cases[i].problemCount);
+        EXPECT_EQ(problems(3, row).toString(), "Club TCF");
+        EXPECT_EQ(problems(4, row).toDate(), QDate(2009, 5, 3));
+        EXPECT_EQ(problems(5, row).toInt(), cases[i].byClass ? cls : 1);
+        ++row;
+    }
+    EXPECT_EQ(problems.Rows(), row);
+    EXPECT_DOUBLE_EQ(Cell("Handicap", unclassedResult).toDouble(), 9.999);
+}
+
+TEST_F(ResultTimesTest, DncRowsForEveryEntrantWithoutAResultInTheRacesUpToThisOne)
+{
+    const int earlier = club->Race(series, "Race 0", "2009-05-01");
+    const int sameDay = club->Race(series, "Race 1b", kRaceDate);
+    const int later = club->Race(series, "Race 2", "2009-05-10");
+    const int regular = Entered("Regular", cls);
+    club->Enter(regular, earlier);
+    const int sailed = club->Result(earlier, regular, {"2009-05-01 11:00:00"});
+    const int boat = club->Boat("Late", "GBR2", model, person);
+    const int late = club->Entrant(series, boat, cls, person, 0, {later});
+    const int single = club->Entrant(series, club->Boat("Single", "GBR3", model, person), 0,
+                                     person, 2, {});
+    const int otherSeries = club->Series("Winter");
+    club->Entrant(otherSeries, boat, club->Class(otherSeries, "Slow"), person, 0, {});
+
+    for (int chosen : {sameDay, race}) { // either race of the day, and again: nothing doubles
+        RecordTable problems;
+        ASSERT_EQ(results->ComputeResultTimes(chosen, problems), "");
+        const RecordTable rows = club->Rows(
+            "SELECT Schedule, Entrant, Status, FinishTime FROM Results ORDER BY Schedule, Entrant");
+        std::vector<std::pair<int, int>> expected = {
+            {earlier, regular}, {earlier, late}, {earlier, single}, {race, regular},
+            {race, late},       {race, single},  {sameDay, regular}, {sameDay, late},
+            {sameDay, single}};
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(rows.Rows(), int(expected.size()));
+        for (int r = 0; r < rows.Rows(); ++r) {
+            EXPECT_EQ(rows(0, r).toInt(), expected[r].first) << r;
+            EXPECT_EQ(rows(1, r).toInt(), expected[r].second) << r;
+        }
+    }
+    EXPECT_EQ(Cell("Status", sailed).toInt(), 9);
+    EXPECT_EQ(club->Value("SELECT count(*) FROM Results WHERE Id <> ? AND Status = 2", {sailed})
+                  .toInt(),
+              8);
+    EXPECT_EQ(club->Value("SELECT count(*) FROM Results WHERE Schedule = ?", {later}).toInt(), 0);
+}
+
+TEST_F(ResultTimesTest, AResultOffTheEntryListKeepsTheDefaultTcfAndItsTimes)
+{
+    int boat = 0;
+    const int entrant = Entered("Listed", cls, &boat);
+    club->Handicap(boat, kDefaultHandicapType, 0.9, "2009-01-01");
+    club->Exec("DELETE FROM EntryList WHERE Entrant = ?", {entrant});
+    const int id = club->Result(race, entrant, {"2009-05-03 11:00:00"});
+    club->Exec("UPDATE Results SET Handicap = 0.9, ElapsedTime = 111, CorrectedTime = 222.5");
+
+    RecordTable problems;
+    ASSERT_EQ(results->ComputeResultTimes(race, problems), "");
+    EXPECT_DOUBLE_EQ(Cell("Handicap", id).toDouble(), 9.999);
+    EXPECT_EQ(Cell("ElapsedTime", id).toDouble(), 111);
+    EXPECT_EQ(Cell("CorrectedTime", id).toDouble(), 222.5);
+}
+
+TEST_F(ResultTimesTest, AMissingDataFileFailsUnderConnectDbWithAnEmptyProblemRow)
+{
+    DataFile = programFolder + "/Data/Missing.db";
+    RecordTable problems(2, 3);
+    const QString msg = results->ComputeResultTimes(race, problems);
+    EXPECT_TRUE(msg.startsWith("C-Error ")) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(" in ConnectDb\r")) << msg.toStdString();
+    EXPECT_EQ(problems, RecordTable(6, 1));
+}
