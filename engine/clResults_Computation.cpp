@@ -10,8 +10,7 @@
 #include "Formats.h"
 #include "OperationFrame.h"
 
-namespace
-{
+namespace {
 constexpr int kDnc = 2;
 constexpr int kDne = 3;
 constexpr double kNoHandicap = 9.999;
@@ -46,8 +45,7 @@ RecordTable ReadScoringRows(const Connection& cn, int race)
         ORDER BY (Points.Status = 9) DESC, Points.Place, Points.Status, Points.rowid)"),
                                  {race});
     if (vPoints.Rows() == 0)
-        throw EngineError(ErrorNumber::NoCurrentRecord, kDatabaseSource,
-                          "The scoring system of the series has no points");
+        ThrowNoCurrentRecord();
     return vPoints;
 }
 
@@ -133,17 +131,20 @@ QString clResults::ComputeResultTimes(int Id, RecordTable& vProblems)
             JOIN Class ON Class.Id = Entrant.Class
             LEFT JOIN HandicapType ON HandicapType.Id = Class.HandicapType
             JOIN Boat ON Boat.Id = Entrant.Boat)");
-        const RecordTable problems = Select(cn, R"(
+        const RecordTable problems = Select(cn,
+                                            R"(
             SELECT Entrant.Boat, Boat.BoatName, count(*), HandicapType.Description,
-                   Schedule.RaceDate, max(Entrant.Class))" + entries + R"(
-            JOIN Handicap ON )" + kValidForProblems + R"(
+                   Schedule.RaceDate, max(Entrant.Class))" +
+                                                entries + R"(
+            JOIN Handicap ON )" + kValidForProblems +
+                                                R"(
             WHERE Schedule.Id = ?
             GROUP BY Entrant.Boat, Boat.BoatName, HandicapType.Description, Schedule.RaceDate
             UNION ALL
             SELECT Entrant.Boat, Boat.BoatName, 0, HandicapType.Description, Schedule.RaceDate, 1
             )" + entries + R"(
             WHERE Schedule.Id = ? AND NOT EXISTS (SELECT 1 FROM Handicap WHERE )" +
-                                                                  kValidForProblems + R"()
+                                                kValidForProblems + R"()
             ORDER BY 2 COLLATE UNOCASE, 5)",
                                             {Id, Id});
         int found = 0;
@@ -158,9 +159,11 @@ QString clResults::ComputeResultTimes(int Id, RecordTable& vProblems)
         }
 
         // A DNC result for every entrant of the series lacking one in a race up to this one.
-        Execute(cn, R"(
+        Execute(cn,
+                R"(
             INSERT INTO Results (Schedule, Entrant, Status)
-            SELECT S1.Id, Entrant.Id, 2)" + kRacesUpTo + R"(
+            SELECT S1.Id, Entrant.Id, 2)" +
+                    kRacesUpTo + R"(
             JOIN Entrant ON Entrant.Series = Schedule.Series
             WHERE Schedule.Id = ? AND NOT EXISTS (
                 SELECT 1 FROM Results WHERE Results.Schedule = S1.Id AND Results.Entrant = Entrant.Id)
@@ -218,8 +221,8 @@ QString clResults::ComputeResultTimes(int Id, RecordTable& vProblems)
             }
             changes.push_back(t);
         }
-        SqlQuery update(cn, QStringLiteral(
-            "UPDATE Results SET Handicap = ?, ElapsedTime = ?, CorrectedTime = ? WHERE Id = ?"));
+        SqlQuery update(cn, QStringLiteral("UPDATE Results SET Handicap = ?, ElapsedTime = ?, "
+                                           "CorrectedTime = ? WHERE Id = ?"));
         for (const Times& t : changes)
             update.Exec({t.handicap, t.elapsed, t.corrected, t.id});
     });
@@ -236,17 +239,16 @@ QString clResults::ComputePoints(int Id, int iType)
             JOIN Start ON Start.Schedule = S1.Id
             JOIN EntryList ON EntryList.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = EntryList.Entrant AND Entrant.Class = Start.Class)";
-        const auto entrants = ReadStartCounts(cn, "SELECT Start.Id, count(*)" + startEntries +
-                                                      " WHERE Schedule.Id = ?" + filters +
-                                                      " GROUP BY Start.Id",
-                                              Id);
-        const auto starters = ReadStartCounts(
-            cn,
-            "SELECT Start.Id, count(*)" + startEntries + R"(
+        const auto entrants =
+            ReadStartCounts(cn,
+                            "SELECT Start.Id, count(*)" + startEntries + " WHERE Schedule.Id = ?" +
+                                filters + " GROUP BY Start.Id",
+                            Id);
+        const auto starters = ReadStartCounts(cn, "SELECT Start.Id, count(*)" + startEntries + R"(
             JOIN Results ON Results.Schedule = S1.Id AND Results.Entrant = Entrant.Id
                         AND Results.Status <> 2
             WHERE Schedule.Id = ?)" + filters + " GROUP BY Start.Id",
-            Id);
+                                              Id);
 
         const RecordTable vPoints = ReadScoringRows(cn, Id);
 
@@ -262,7 +264,8 @@ QString clResults::ComputePoints(int Id, int iType)
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
             JOIN Start ON Start.Schedule = S1.Id AND Start.Class = Entrant.Class
-            WHERE Schedule.Id = ?)" + filters + R"(
+            WHERE Schedule.Id = ?)" +
+                               filters + R"(
             ORDER BY Start.Id, OnList DESC, (Results.Status > 8) DESC, Results.CorrectedTime,
                      Results.Id)");
         query.Exec({Id});
@@ -283,7 +286,12 @@ QString clResults::ComputePoints(int Id, int iType)
                             query.Value(5).isNull() ? 0 : ToLong(query.Value(5)),
                             query.Value(6).toInt() != 0});
 
-        enum class TieRule { Undecided, BestPlace, Averaging } tieRule = TieRule::Undecided;
+        enum class TieRule
+        {
+            Undecided,
+            BestPlace,
+            Averaging
+        } tieRule = TieRule::Undecided;
         QString sRedress; // the last redress that could not be given
         for (size_t begin = 0; begin < rows.size();) {
             const int start = rows[begin].start;
@@ -307,7 +315,7 @@ QString clResults::ComputePoints(int Id, int iType)
             }
             if (tieRule == TieRule::Undecided && started)
                 tieRule = ToDateTime(startTime).date().year() >= 2006 ? TieRule::Averaging
-                                                                       : TieRule::BestPlace;
+                                                                      : TieRule::BestPlace;
             int place = 0;
             int tieCount = 1;
             double sum = 0;
@@ -333,10 +341,10 @@ QString clResults::ComputePoints(int Id, int iType)
                         sum += PlacePoints(vPoints, place);
                         for (size_t j = i + 1 - tieCount; j <= i; ++j) {
                             int own = rows[j].penalty;
-                            rows[j].points = own != 0
-                                                 ? GetPlacePoints(vPoints, place + 1 - tieCount,
-                                                                  own, sRedress)
-                                                 : sum / tieCount;
+                            rows[j].points =
+                                own != 0
+                                    ? GetPlacePoints(vPoints, place + 1 - tieCount, own, sRedress)
+                                    : sum / tieCount;
                         }
                     } else {
                         row.points = GetPlacePoints(vPoints, place + 1 - tieCount, pen, sRedress);
@@ -365,12 +373,14 @@ QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards
         const QString subseries = GetSubSeriesFilter(iType);
 
         // Races run per class: its starts up to this race that have a start time.
-        const RecordTable racesRun = Select(cn, "SELECT Start.Class, count(Start.StartTime)" +
-                                                    kRacesUpTo + R"(
+        const RecordTable racesRun =
+            Select(cn,
+                   "SELECT Start.Class, count(Start.StartTime)" + kRacesUpTo + R"(
             JOIN Start ON Start.Schedule = S1.Id
-            WHERE Schedule.Id = ?)" + subseries + R"(
+            WHERE Schedule.Id = ?)" +
+                       subseries + R"(
             GROUP BY Start.Class ORDER BY Start.Class)",
-                                            {Id});
+                   {Id});
         if (racesRun.Rows() == 0) {
             sMsg = QStringLiteral("I-No results were found for this race");
             return;
@@ -410,7 +420,8 @@ QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards
                                kRacesUpTo + R"(
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
-            WHERE Schedule.Id = ?)" + GetEntrantTypeFilter(iType) + subseries + R"(
+            WHERE Schedule.Id = ?)" +
+                               GetEntrantTypeFilter(iType) + subseries + R"(
             ORDER BY Entrant.Class, Results.Entrant, abs(ifnull(Results.Points, 0)) DESC,
                      S1.RaceDate DESC, S1.Id DESC, Results.Id DESC)");
         query.Exec({Id});
@@ -464,7 +475,8 @@ QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards
         SqlQuery updatePoints(cn, QStringLiteral("UPDATE Results SET Points = ? WHERE Id = ?"));
         for (const Change& c : points)
             updatePoints.Exec({c.value, c.id});
-        SqlQuery updateTotal(cn, QStringLiteral("UPDATE Entrant SET SeriesPoints = ? WHERE Id = ?"));
+        SqlQuery updateTotal(cn,
+                             QStringLiteral("UPDATE Entrant SET SeriesPoints = ? WHERE Id = ?"));
         for (const Change& c : totals)
             updateTotal.Exec({c.value, c.id});
     });

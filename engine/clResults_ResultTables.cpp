@@ -4,8 +4,7 @@
 #include "Formats.h"
 #include "OperationFrame.h"
 
-namespace
-{
+namespace {
 // Seconds as h:mm:ss, first rounded to the whole second (a half to the even second); hours may
 // pass 23. A negative time (a finish before the start) keeps its sign in front.
 QString TimeText(const QVariant& seconds)
@@ -37,12 +36,14 @@ QString clResults::GetSailtally(int Id, int EntrantType, RecordTable& vInfo,
             JOIN Entrant ON Entrant.Id = EntryList.Entrant
             JOIN Results ON Results.Schedule = EntryList.Schedule AND Results.Entrant = Entrant.Id
             JOIN Start ON Start.Schedule = EntryList.Schedule AND Start.Class = Entrant.Class)");
-        const RecordTable info = Select(cn, R"(
+        const RecordTable info = Select(cn,
+                                        R"(
             SELECT Entrant.Class, count(*),
                    sum(Results.Status IS NOT NULL AND Results.Status <> 2),
                    Series.Title, Series.SubseriesTitle, Schedule.RaceName, Schedule.RaceDate,
                    Start.StartTime, Class.ClassName, '', '', Start.TopNote, Start.Footnote,
-                   Series.Id, Schedule.Reference, '')" + raceEntries + R"(
+                   Series.Id, Schedule.Reference, '')" +
+                                            raceEntries + R"(
             JOIN Class ON Class.Id = Entrant.Class
             JOIN Schedule ON Schedule.Id = EntryList.Schedule
             JOIN Series ON Series.Id = Schedule.Series
@@ -67,7 +68,8 @@ QString clResults::GetSailtally(int Id, int EntrantType, RecordTable& vInfo,
             return;
         vInfo(10, 0) = sValue;
 
-        RecordTable rows = Select(cn, R"(
+        RecordTable rows = Select(cn,
+                                  R"(
             SELECT Start.Id, Entrant.Class, Boat.BoatName, Boat.FullSailNo,
                    ifnull(Entrant.NameOnResults,
                           ifnull(People.Firstname, '') || ' ' || ifnull(People.Lastname, '')),
@@ -75,12 +77,14 @@ QString clResults::GetSailtally(int Id, int EntrantType, RecordTable& vInfo,
                    Results.CorrectedTime, Results.Points,
                    CASE WHEN Results.Status = 9 THEN '' ELSE Status.Code END, 0, Results.Notes,
                    Results.PenaltyMins, Results.PenaltyPercent, Results.PenaltyPoints,
-                   BoatType.Model)" + raceEntries + R"(
+                   BoatType.Model)" + raceEntries +
+                                      R"(
             JOIN Status ON Status.Id = Results.Status
             JOIN Boat ON Boat.Id = Entrant.Boat
             JOIN BoatType ON BoatType.Id = Boat.BoatType
             JOIN People ON People.Id = Entrant.Entrant
-            WHERE EntryList.Schedule = ?)" + GetEntrantTypeFilter(EntrantType) + R"(
+            WHERE EntryList.Schedule = ?)" +
+                                      GetEntrantTypeFilter(EntrantType) + R"(
             ORDER BY Start.Id, Entrant.Class, Results.Points, Boat.BoatName COLLATE UNOCASE,
                      Results.Id)",
                                   {Id});
@@ -98,8 +102,8 @@ QString clResults::GetSailtally(int Id, int EntrantType, RecordTable& vInfo,
             if (!finished)
                 rows(6, r) = QStringLiteral("-");
             for (int c : {7, 8})
-                rows(c, r) = finished && !rows(c, r).isNull() ? TimeText(rows(c, r))
-                                                               : QStringLiteral("-");
+                rows(c, r) =
+                    finished && !rows(c, r).isNull() ? TimeText(rows(c, r)) : QStringLiteral("-");
             if (r == 0 || rows(0, r).toInt() != start) {
                 start = rows(0, r).toInt();
                 lastPoints = rows(9, r);
@@ -121,7 +125,8 @@ QString clResults::GetSailtally(int Id, int EntrantType, RecordTable& vInfo,
 QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtally)
 {
     return Read("GetCumulativeResults", [&](QString&) {
-        RecordTable rows = Select(cn, R"(
+        RecordTable rows = Select(cn,
+                                  R"(
             SELECT Class.Id, Class.ClassName, Boat.Id, Boat.BoatName, Boat.FullSailNo,
                    S1.RaceDate, S1.RaceName, Results.Points, Entrant.SeriesPoints, 0
             FROM Schedule
@@ -131,7 +136,7 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
             JOIN Class ON Class.Id = Entrant.Class
             JOIN Boat ON Boat.Id = Entrant.Boat
             WHERE Schedule.Id = ? AND Results.Points <> 0)" +
-                                          GetEntrantTypeFilter(iType) + GetSubSeriesFilter(iType) + R"(
+                                      GetEntrantTypeFilter(iType) + GetSubSeriesFilter(iType) + R"(
             ORDER BY Class.Id, Entrant.SeriesPoints, Boat.BoatName COLLATE UNOCASE, Boat.Id,
                      Boat.FullSailNo COLLATE UNOCASE, S1.RaceDate, S1.RaceName COLLATE UNOCASE,
                      Results.Id)",

@@ -73,23 +73,41 @@ TEST_F(RacePointsTest, PlacesPenaltiesRedressTiesAndStatuses)
          {{9, 100}, {9, 200, -3}, {9, 300}},
          {1, 2, 3},
          "I-It is not possible to give redress of 3 places for a boat in position 2"},
-        {"AveragingTwoTied", "2009-05-03 10:00:00", {{9, 100}, {9, 200}, {9, 200}, {9, 300}},
+        {"AveragingTwoTied",
+         "2009-05-03 10:00:00",
+         {{9, 100}, {9, 200}, {9, 200}, {9, 300}},
          {1, 2.5, 2.5, 4}},
-        {"AveragingThreeTied", "2009-05-03 10:00:00", {{9, 100}, {9, 200}, {9, 200}, {9, 200}},
+        {"AveragingThreeTied",
+         "2009-05-03 10:00:00",
+         {{9, 100}, {9, 200}, {9, 200}, {9, 200}},
          {1, 3, 3, 3}},
-        {"AveragingTieFirstPenalised", "2006-01-01 10:00:00",
-         {{9, 100}, {9, 200, 1}, {9, 200}}, {1, 3, 2.5}},
-        {"AveragingTieSecondPenalised", "2009-05-03 10:00:00",
-         {{9, 100}, {9, 200}, {9, 200, 1}}, {1, 2.5, 3}},
-        {"BestPlaceTies", "2005-12-31 10:00:00", {{9, 100}, {9, 200}, {9, 200}, {9, 300}},
+        {"AveragingTieFirstPenalised",
+         "2006-01-01 10:00:00",
+         {{9, 100}, {9, 200, 1}, {9, 200}},
+         {1, 3, 2.5}},
+        {"AveragingTieSecondPenalised",
+         "2009-05-03 10:00:00",
+         {{9, 100}, {9, 200}, {9, 200, 1}},
+         {1, 2.5, 3}},
+        {"BestPlaceTies",
+         "2005-12-31 10:00:00",
+         {{9, 100}, {9, 200}, {9, 200}, {9, 300}},
          {1, 2, 2, 4}},
-        {"BestPlaceTieFirstPenalised", "2005-06-01 10:00:00",
-         {{9, 100}, {9, 200, 1}, {9, 200}}, {1, 3, 2}},
-        {"BestPlaceTieSecondPenalised", "2005-06-01 10:00:00",
-         {{9, 100}, {9, 200}, {9, 200, 1}}, {1, 2, 3}},
-        {"NoFinishTimeFirstIsNoTie", "2009-05-03 10:00:00", {{9, 100}, {9, 0}, {9, 200}},
+        {"BestPlaceTieFirstPenalised",
+         "2005-06-01 10:00:00",
+         {{9, 100}, {9, 200, 1}, {9, 200}},
+         {1, 3, 2}},
+        {"BestPlaceTieSecondPenalised",
+         "2005-06-01 10:00:00",
+         {{9, 100}, {9, 200}, {9, 200, 1}},
+         {1, 2, 3}},
+        {"NoFinishTimeFirstIsNoTie",
+         "2009-05-03 10:00:00",
+         {{9, 100}, {9, 0}, {9, 200}},
          {2, 1, 3}},
-        {"NullTimesFirstNeverTied", "2009-05-03 10:00:00", {{9, 100}, {9, null}, {9, null}},
+        {"NullTimesFirstNeverTied",
+         "2009-05-03 10:00:00",
+         {{9, 100}, {9, null}, {9, null}},
          {3, 1, 2}},
         // 8 entries, 6 of them not DNC: DNC scores 1 + 8, DNF 1 + 6; statuses after finishers.
         {"EntrantsAndStarters",
@@ -101,8 +119,8 @@ TEST_F(RacePointsTest, PlacesPenaltiesRedressTiesAndStatuses)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         club->Exec("DELETE FROM Results");
-        const int race = Race(c.start.isNull() ? "2009-05-03" : c.start.toString().left(10),
-                              c.start);
+        const int race =
+            Race(c.start.isNull() ? "2009-05-03" : c.start.toString().left(10), c.start);
         std::vector<int> ids;
         for (const Boat& b : c.boats)
             ids.push_back(Result(race, b.status, b.corrected, b.penalty));
@@ -195,7 +213,8 @@ TEST_F(RacePointsTest, TheReportFilterChoosesWhichResultsAreCountedAndRescored)
         ASSERT_EQ(results->ComputePoints(sub, c.filter), "");
         for (int r : {0, 1})
             for (int type = 0; type < 4; ++type)
-                EXPECT_EQ(Points(ids[r][type]), c.points[r][type]) << "race " << r << " type " << type;
+                EXPECT_EQ(Points(ids[r][type]), c.points[r][type])
+                    << "race " << r << " type " << type;
         EXPECT_EQ(Points(mainDnc), c.mainDnc);
         EXPECT_EQ(Points(subDnc), c.subDnc);
     }
@@ -212,8 +231,13 @@ TEST_F(RacePointsTest, GetPlacePointsBeyondSeventhAndRedressBeyondFirst)
         int penaltyAfter;
         const char* message;
     } cases[] = {
-        {1, 0, 1, 0, ""},   {7, 0, 7, 0, ""},  {8, 0, 8, 0, ""},  {12, 0, 12, 0, ""},
-        {3, 2, 5, 2, ""},   {6, 3, 9, 3, ""},  {3, -2, 1, -2, ""},
+        {1, 0, 1, 0, ""},
+        {7, 0, 7, 0, ""},
+        {8, 0, 8, 0, ""},
+        {12, 0, 12, 0, ""},
+        {3, 2, 5, 2, ""},
+        {6, 3, 9, 3, ""},
+        {3, -2, 1, -2, ""},
         {2, -3, 2, 0, "I-It is not possible to give redress of 3 places for a boat in position 2"},
     };
     for (const auto& c : cases) {
@@ -232,6 +256,6 @@ TEST_F(RacePointsTest, AScoringSystemWithoutPointsFailsUnderComputePoints)
     Result(race, 9, 100);
     club->Exec("DELETE FROM Points");
     const QString msg = results->ComputePoints(race, 2);
-    EXPECT_TRUE(msg.startsWith("C-Error  3021 raised by SQLite in ComputePoints\r"))
+    EXPECT_TRUE(msg.startsWith("C-Error  3021 raised by Sailtally in ComputePoints\r"))
         << msg.toStdString();
 }

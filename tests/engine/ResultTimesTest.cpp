@@ -5,8 +5,7 @@
 
 #include "EngineFixture.h"
 
-namespace
-{
+namespace {
 constexpr const char* kRaceDate = "2009-05-03";
 } // namespace
 
@@ -107,8 +106,11 @@ TEST_F(ResultTimesTest, HandicapValidityGivesProblemRowsAndTcf)
         {"D from day after", {{1, 0.94, "2009-05-04", QVariant()}}, 9.999, 0, false},
         {"E null start", {{1, 0.95, QVariant(), QVariant()}}, 0.95, 0, false},
         {"F other type only", {{otherType, 0.96, "2009-01-01", QVariant()}}, 9.999, 0, false},
-        {"G two valid", {{1, 0.9, "2009-01-01", QVariant()}, {1, 0.97, "2009-02-01", QVariant()}},
-         0.97, 2, true},
+        {"G two valid",
+         {{1, 0.9, "2009-01-01", QVariant()}, {1, 0.97, "2009-02-01", QVariant()}},
+         0.97,
+         2,
+         true},
         {"H none", {}, 9.999, 0, false},
     };
     std::vector<int> ids, boats;
@@ -155,8 +157,8 @@ TEST_F(ResultTimesTest, DncRowsForEveryEntrantWithoutAResultInTheRacesUpToThisOn
     const int sailed = club->Result(earlier, regular, {"2009-05-01 11:00:00"});
     const int boat = club->Boat("Late", "GBR2", model, person);
     const int late = club->Entrant(series, boat, cls, person, 0, {later});
-    const int single = club->Entrant(series, club->Boat("Single", "GBR3", model, person), 0,
-                                     person, 2, {});
+    const int single =
+        club->Entrant(series, club->Boat("Single", "GBR3", model, person), 0, person, 2, {});
     const int otherSeries = club->Series("Winter");
     club->Entrant(otherSeries, boat, club->Class(otherSeries, "Slow"), person, 0, {});
 
@@ -166,9 +168,9 @@ TEST_F(ResultTimesTest, DncRowsForEveryEntrantWithoutAResultInTheRacesUpToThisOn
         const RecordTable rows = club->Rows(
             "SELECT Schedule, Entrant, Status, FinishTime FROM Results ORDER BY Schedule, Entrant");
         std::vector<std::pair<int, int>> expected = {
-            {earlier, regular}, {earlier, late}, {earlier, single}, {race, regular},
-            {race, late},       {race, single},  {sameDay, regular}, {sameDay, late},
-            {sameDay, single}};
+            {earlier, regular}, {earlier, late}, {earlier, single},
+            {race, regular},    {race, late},    {race, single},
+            {sameDay, regular}, {sameDay, late}, {sameDay, single}};
         std::sort(expected.begin(), expected.end());
         ASSERT_EQ(rows.Rows(), int(expected.size()));
         for (int r = 0; r < rows.Rows(); ++r) {
@@ -177,9 +179,9 @@ TEST_F(ResultTimesTest, DncRowsForEveryEntrantWithoutAResultInTheRacesUpToThisOn
         }
     }
     EXPECT_EQ(Cell("Status", sailed).toInt(), 9);
-    EXPECT_EQ(club->Value("SELECT count(*) FROM Results WHERE Id <> ? AND Status = 2", {sailed})
-                  .toInt(),
-              8);
+    EXPECT_EQ(
+        club->Value("SELECT count(*) FROM Results WHERE Id <> ? AND Status = 2", {sailed}).toInt(),
+        8);
     EXPECT_EQ(club->Value("SELECT count(*) FROM Results WHERE Schedule = ?", {later}).toInt(), 0);
 }
 

@@ -109,8 +109,8 @@ TEST_F(SeriesPointsTest, DiscardsFollowTheRacesEachClassHasRun)
     const int third = club->Class(series, "Slow");
     const std::vector<int> races = Races(7, cls, {true, true, false, false, false, false, false});
     for (int i = 0; i < 7; ++i) {
-        club->Start(races[i], second, i < 5 ? QVariant(QDateTime(QDate(2009, 5, 1 + i), QTime(10, 0)))
-                                            : QVariant());
+        club->Start(races[i], second,
+                    i < 5 ? QVariant(QDateTime(QDate(2009, 5, 1 + i), QTime(10, 0))) : QVariant());
         if (i < 6)
             club->Start(races[i], third, QDateTime(QDate(2009, 5, 1 + i), QTime(11, 0)));
     }
