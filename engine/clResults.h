@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
+
 #include "Common.h"
 #include "Connection.h"
 #include "RecordTable.h"
@@ -48,6 +50,22 @@ public:
     QString CheckResults(int SeriesId, int& Id, bool& Found);
 
     // ---- Scoring and discard systems -----------------------------------------------------
+    QString GetScoring(RecordTable& vRecords);
+    QString GetDiscards(RecordTable& vRecords);
+    QString GetScoringDetail(int Id, RecordTable& vRecords);
+    QString GetDiscardDetail(int Id, RecordTable& vRecords);
+    QString GetSeriesUsingScoring(int Id, RecordTable& vRecords);
+    QString GetSeriesUsingDiscard(int Id, RecordTable& vRecords);
+    // Saves a scoring system and then a discard system. Points(0..6) are the points of places
+    // 1 to 7; (7, 8, 9) the values of statuses 4, 5, 7, 8 / 1, 3, 6 / 2, and (10, 11, 12)
+    // their minimums. Scoring[0][i] and Scoring[1][i] are the races run and the discards of
+    // line i of the discard grid.
+    QString PutScoring(int ScoringId, const QString& sScoring, int DiscardsId,
+                       const QString& sDiscards, int Base, int BaseDSQ, int BaseDNC,
+                       const std::array<QVariant, 13>& Points,
+                       const std::array<std::array<QString, 5>, 2>& Scoring);
+    QString RemoveScoring(const QVariant& Id);
+    QString RemoveDiscardSystem(const QVariant& Id);
 
     // ---- Navigation ----------------------------------------------------------------------
     // The lists of the main window's selectors. A query that finds nothing leaves vRecords
