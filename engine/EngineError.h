@@ -19,6 +19,7 @@ constexpr int PathNotFound = 76;
 constexpr int InvalidUse = 5;
 constexpr int InvalidUseOfNull = 94;
 constexpr int NoCurrentRecord = 3021; // a row was read or written that is not there
+constexpr int CannotCreateObject = 429; // a program the system drives could not be started
 constexpr int DatabaseFailure = 3000; // a database failure that SQLite gave no code for
 } // namespace ErrorNumber
 
