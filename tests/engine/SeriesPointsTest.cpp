@@ -76,7 +76,7 @@ TEST_F(SeriesPointsTest, TheWorstResultIsDiscardedTheLaterOfEqualOnes)
         const std::vector<double> expected = {1, 5, 2, -5, 3};
         for (size_t i = 0; i < ids.size(); ++i)
             EXPECT_EQ(Points(ids[i]).toDouble(), expected[i]) << i;
-        EXPECT_EQ(Total(entrant), (((5 - 1e-7) + (3 - 1e-5)) + (2 - 1e-4)) + (1 - 1e-3));
+        EXPECT_EQ(Total(entrant), 5 - 1e-7 + 3 - 1e-5 + 2 - 1e-4 + 1 - 1e-3); // in walk order
         EXPECT_NEAR(Total(entrant), 10.9988899, 1e-12);
     }
     RecordTable expected(2, 1);
@@ -93,8 +93,8 @@ TEST_F(SeriesPointsTest, EqualSumsAreSeparatedInFavourOfBetterSingleResults)
     Scores(b, cls, races, {2, 2});
     RecordTable vDiscards;
     ASSERT_EQ(results->ComputeSeriesPoints(races.back(), 2, vDiscards), "");
-    EXPECT_EQ(Total(a), (3 - 1e-5) + (1 - 1e-3));
-    EXPECT_EQ(Total(b), (2 - 1e-4) + (2 - 1e-4));
+    EXPECT_EQ(Total(a), 3 - 1e-5 + 1 - 1e-3);
+    EXPECT_EQ(Total(b), 2 - 1e-4 + 2 - 1e-4);
     EXPECT_NEAR(Total(a), 3.99899, 1e-12);
     EXPECT_NEAR(Total(b), 3.9998, 1e-12);
 }
