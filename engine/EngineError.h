@@ -21,6 +21,7 @@ constexpr int InvalidUseOfNull = 94;
 constexpr int NoCurrentRecord = 3021; // a row was read or written that is not there
 constexpr int CannotCreateObject = 429; // a program the system drives could not be started
 constexpr int DatabaseFailure = 3000; // a database failure that SQLite gave no code for
+constexpr int XslFailure = 3100;      // a stylesheet that is no XSLT, or a failed transformation
 } // namespace ErrorNumber
 
 inline constexpr const char* kEngineSource = "Sailtally";

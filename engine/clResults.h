@@ -191,6 +191,44 @@ public:
     // ---- Reports -------------------------------------------------------------------------
     // Reads "Sailtally.ini" into Reports, once per run (ReportDefinitions.h).
     QString GetInitialisationInfo();
+    // Runs action Action of report ReportNr (0 to 5) for the race iSchedule: computes what a
+    // results report needs, writes the report into the year folder of the report folder (or
+    // hands it to the action's output component) and names in ReportFile the file to show.
+    QString CreateReport(int ReportNr, int Action, int ViewMode, int iSchedule,
+                         QString& ReportFile);
+    // Transforms a report document through the stylesheet file sStyleSheet (a full path).
+    QString XMLTransform(const QString& sXML, const QString& sStyleSheet, QString& sOutput);
+
+    // The results document (root Sailtally) from the tables of GetSailtally,
+    // GetCumulativeResults and ComputeSeriesPoints. ReportSailtally sets the class titles in
+    // vInfo, then calls ReportXML.
+    QString ReportSailtally(int iType, const QString& sLetter, int ViewMode,
+                            RecordTable& vInfo, const RecordTable& vProblems,
+                            const RecordTable& vSailtally, const RecordTable& vCumulative,
+                            const RecordTable& vDiscards, QString& sXML);
+    QString ReportXML(int iType, const QString& sLetter, int ViewMode,
+                      const RecordTable& vInfo, const RecordTable& vSailtally,
+                      const RecordTable& vCumulative, QString& sXML);
+    // The race list and standings of one class.
+    QString ReportSeriesXML(int iClass, const RecordTable& vCumulative, QString& sXML);
+
+    // The entry-list document (root RaceEntries) of a race; vInfo gets the class rows.
+    QString ReportEntries(int iSchedule, int iType, RecordTable& vInfo, const QString& sLetter,
+                          QString& sXML);
+    QString ReportEntriesXML(int iType, const QString& sLetter, const RecordTable& vInfo,
+                             const RecordTable& vEntries, QString& sXML);
+
+    // The page listing boats without a single valid handicap, linking to the report FN.
+    QString ReportProblemsHTML(const QString& FN, const RecordTable& vInfo,
+                               const RecordTable& vProblems, QString& HTML);
+    static QString ReportStyleHTML();
+
+    // Appends a penalty ("+2min", "+2.5min", " -1pl") to a result's notes.
+    static void AddPenaltyText(const QVariant& value, const QString& sUnit, QString& sNotes);
+    // The report date, time, type and entrants attributes that end a document's root tag.
+    static QString ReportAttributesXML(int iType, const QString& sLetter);
+    // A value as a double-quoted attribute value.
+    static QString QuoteXml(const QVariant& value);
 
 private:
     QString ConnectDb();

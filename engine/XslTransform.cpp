@@ -1,0 +1,191 @@
+#include "XslTransform.h"
+
+#include <QFile>
+
+#include <libexslt/exslt.h>
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/variables.h>
+#include <libxslt/xslt.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <memory>
+
+#include "EngineError.h"
+
+namespace
+{
+constexpr const char* kXsltSource = "libxslt";
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+struct DocFree
+{
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+struct ParserFree
+{
+    void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
+};
+struct StyleFree
+{
+    void operator()(xsltStylesheet* style) const { xsltFreeStylesheet(style); }
+};
+struct TransformFree
+{
+    void operator()(xsltTransformContext* ctxt) const { xsltFreeTransformContext(ctxt); }
+};
+using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
+
+// Messages libxslt reports while a stylesheet is compiled or applied; collected for the failure
+// record instead of going to standard error.
+class ErrorCollector
+{
+public:
+    ErrorCollector()
+    {
+        xsltSetGenericErrorFunc(this, &ErrorCollector::Collect);
+        xmlSetGenericErrorFunc(this, &ErrorCollector::Collect);
+    }
+    ~ErrorCollector()
+    {
+        xsltSetGenericErrorFunc(nullptr, nullptr);
+        xmlSetGenericErrorFunc(nullptr, nullptr);
+    }
+    ErrorCollector(const ErrorCollector&) = delete;
+    ErrorCollector& operator=(const ErrorCollector&) = delete;
+
+    static void Collect(void* self, const char* format, ...)
+    {
+        char buffer[1024];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(buffer, sizeof buffer, format, args);
+        va_end(args);
+        static_cast<ErrorCollector*>(self)->text += QString::fromUtf8(buffer);
+    }
+
+    [[noreturn]] void Throw(const QString& what) const
+    {
+        const QString detail = text.trimmed();
+        throw EngineError(ErrorNumber::XslFailure, kXsltSource,
+                          detail.isEmpty() ? what : what + ": " + detail);
+    }
+
+    QString text;
+};
+
+// Local files may be read (imports, document()); nothing may be written or fetched.
+xsltSecurityPrefsPtr SecurityPrefs()
+{
+    static xsltSecurityPrefsPtr prefs = [] {
+        exsltRegisterAll();
+        xsltSecurityPrefsPtr p = xsltNewSecurityPrefs();
+        xsltSetSecurityPrefs(p, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
+        xsltSetSecurityPrefs(p, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
+        xsltSetSecurityPrefs(p, XSLT_SECPREF_WRITE_NETWORK, xsltSecurityForbid);
+        xsltSetSecurityPrefs(p, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
+        // Imports and includes are checked against the default preferences.
+        xsltSetDefaultSecurityPrefs(p);
+        return p;
+    }();
+    return prefs;
+}
+
+QString SourceLine(const QByteArray& text, int line)
+{
+    if (line < 1)
+        return {};
+    const QList<QByteArray> lines = text.split('\n');
+    if (line > lines.size())
+        return {};
+    QByteArray source = lines.at(line - 1);
+    source.replace('\r', QByteArray());
+    return QString::fromUtf8(source);
+}
+
+// Parses text as XML, white space kept. On a parse error sMsg gets "E-", the reason and the
+// offending line.
+DocPtr Parse(const QByteArray& text, const QString& url, QString& sMsg)
+{
+    std::unique_ptr<xmlParserCtxt, ParserFree> ctxt(xmlNewParserCtxt());
+    if (!ctxt)
+        throw EngineError(ErrorNumber::XslFailure, kXsltSource, "Out of memory");
+    const QByteArray urlBytes = url.toUtf8();
+    DocPtr doc(xmlCtxtReadMemory(ctxt.get(), text.constData(), int(text.size()),
+                                 urlBytes.constData(), nullptr, kParseOptions));
+    if (doc && ctxt->wellFormed)
+        return doc;
+    const xmlError* error = xmlCtxtGetLastError(ctxt.get());
+    const QString reason = error != nullptr && error->message != nullptr
+                               ? QString::fromUtf8(error->message).trimmed()
+                               : QStringLiteral("The document is not well formed");
+    sMsg = "E-" + reason + "\r\n" + SourceLine(text, error != nullptr ? error->line : 0);
+    return nullptr;
+}
+} // namespace
+
+QString TransformXml(const QString& sXML, const QString& sStyleSheet, const QString& sProgPath,
+                     QString& sOutput)
+{
+    QString sMsg;
+    xsltSecurityPrefsPtr prefs = SecurityPrefs();
+    ErrorCollector errors;
+
+    QFile file(sStyleSheet);
+    if (!file.open(QIODevice::ReadOnly))
+        return "E-The stylesheet " + sStyleSheet + " cannot be read: " + file.errorString() +
+               "\r\n";
+    DocPtr styleDoc = Parse(file.readAll(), sStyleSheet, sMsg);
+    if (!sMsg.isEmpty())
+        return sMsg;
+    const QByteArray xml = sXML.toUtf8();
+    DocPtr reportDoc = Parse(xml, QStringLiteral("report.xml"), sMsg);
+    if (!sMsg.isEmpty())
+        return sMsg;
+
+    // On success the stylesheet owns its document; on failure it is still ours.
+    std::unique_ptr<xsltStylesheet, StyleFree> style(xsltParseStylesheetDoc(styleDoc.get()));
+    if (!style || style->errors > 0) {
+        if (style)
+            styleDoc.release();
+        errors.Throw("The stylesheet " + sStyleSheet + " is not a valid XSLT stylesheet");
+    }
+    styleDoc.release();
+
+    // Report files are UTF-8 whatever the stylesheet asks for; an HTML page's META line says so.
+    xmlFree(style->encoding);
+    style->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("UTF-8"));
+
+    std::unique_ptr<xsltTransformContext, TransformFree> ctxt(
+        xsltNewTransformContext(style.get(), reportDoc.get()));
+    if (!ctxt || xsltSetCtxtSecurityPrefs(prefs, ctxt.get()) != 0)
+        errors.Throw(QStringLiteral("The transformation could not be prepared"));
+    const QByteArray progPath = sProgPath.toUtf8();
+    xsltQuoteOneUserParam(ctxt.get(), reinterpret_cast<const xmlChar*>("ProgPath"),
+                          reinterpret_cast<const xmlChar*>(progPath.constData()));
+    DocPtr result(xsltApplyStylesheetUser(style.get(), reportDoc.get(), nullptr, nullptr, nullptr,
+                                          ctxt.get()));
+    if (!result || ctxt->state == XSLT_STATE_ERROR || ctxt->state == XSLT_STATE_STOPPED)
+        errors.Throw(QStringLiteral("The transformation failed"));
+
+    xmlChar* buffer = nullptr;
+    int length = 0;
+    if (xsltSaveResultToString(&buffer, &length, result.get(), style.get()) != 0)
+        errors.Throw(QStringLiteral("The transformed text could not be written"));
+    sOutput = QString::fromUtf8(reinterpret_cast<const char*>(buffer), length);
+    xmlFree(buffer);
+    return {};
+}
+
+bool IsWellFormedXmlFragment(const QString& text)
+{
+    const QByteArray wrapped = "<f>" + text.toUtf8() + "</f>";
+    DocPtr doc(xmlReadMemory(wrapped.constData(), int(wrapped.size()), nullptr, "UTF-8",
+                             kParseOptions));
+    return doc != nullptr;
+}

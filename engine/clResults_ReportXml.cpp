@@ -1,0 +1,466 @@
+// The report documents: the results document (root Sailtally) and the entry-list document
+// (root RaceEntries), written as text in a fixed layout that the stylesheets rely on.
+#include <QUrl>
+
+#include <cmath>
+
+#include "Formats.h"
+#include "OperationFrame.h"
+#include "XslTransform.h"
+
+namespace
+{
+// Columns of the class rows of GetSailtally.
+enum InfoColumn
+{
+    kInfoClass = 0,
+    kInfoSeriesTitle = 3,
+    kInfoTitle = 4,
+    kInfoRaceName = 5,
+    kInfoRaceDate = 6,
+    kInfoStarted = 7,
+    kInfoClassName = 8,
+    kInfoHeader = 9,
+    kInfoTopNote = 11,
+    kInfoFootnote = 12,
+    kInfoReference = 14,
+    kInfoSubTitle = 15,
+};
+
+// Columns of the result rows of GetSailtally.
+enum ResultColumn
+{
+    kResClass = 1,
+    kResBoatName = 2,
+    kResSailNo = 3,
+    kResOwner = 4,
+    kResHandicap = 5,
+    kResFinished = 6,
+    kResElapsed = 7,
+    kResCorrected = 8,
+    kResPoints = 9,
+    kResStatus = 10,
+    kResPos = 11,
+    kResNotes = 12,
+    kResPenaltyMins = 13,
+    kResPenaltyPercent = 14,
+    kResPenaltyPoints = 15,
+    kResModel = 16,
+};
+
+// Columns of the standings rows of GetCumulativeResults.
+enum StandingColumn
+{
+    kCumClass = 0,
+    kCumBoat = 2,
+    kCumBoatName = 3,
+    kCumSailNo = 4,
+    kCumRaceDate = 5,
+    kCumRaceName = 6,
+    kCumPoints = 7,
+    kCumTotal = 8,
+    kCumPos = 9,
+};
+
+// Columns of the class rows of ReportEntries and of its entry rows.
+enum EntryInfoColumn
+{
+    kEntInfoSubName = 13,
+    kEntInfoReference = 15,
+    kEntInfoHandicapType = 16,
+};
+enum EntryColumn
+{
+    kEntClass = 0,
+    kEntTcf = 1,
+    kEntBoatName = 2,
+    kEntModel = 3,
+    kEntFullSailNo = 4,
+    kEntName = 5,
+    kEntMarker = 6,
+    kEntSailNo = 7,
+    kEntDraft = 8,
+    kEntLoa = 9,
+};
+
+int Rows(const RecordTable& table)
+{
+    return table.IsEmpty() ? 0 : table.Rows();
+}
+
+// XML 1.0 allows no control character but tab, line feed and carriage return.
+QString WithoutControlCharacters(QString text)
+{
+    text.removeIf([](QChar c) {
+        return c.unicode() < 32 && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+               c != QLatin1Char('\r');
+    });
+    return text;
+}
+
+QString EscapeXmlText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&#38;"); break;
+        case '"': out += QLatin1String("&#34;"); break;
+        case '<': out += QLatin1String("&#60;"); break;
+        case '>': out += QLatin1String("&#62;"); break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+// A footnote is written as it is when it is well-formed markup (so that intended markup
+// survives), escaped otherwise, so that "Wind & tide" cannot break the document.
+QString FootnoteXml(const QVariant& value)
+{
+    const QString text = WithoutControlCharacters(ToText(value));
+    return IsWellFormedXmlFragment(text) ? text : EscapeXmlText(text);
+}
+
+// The class link name: from the seventh character of the class name.
+QString ClassLinkName(const QString& className)
+{
+    if (className.size() < 7)
+        return {};
+    const QChar c = className.at(6);
+    if (c >= QLatin1Char('1') && c <= QLatin1Char('4'))
+        return "class" + QString(c);
+    if (c == QLatin1Char('u'))
+        return QStringLiteral("classmultihulls");
+    return {};
+}
+
+QString Picture(const QVariant& value, const char* picture)
+{
+    return FormatPicture(value, QLatin1String(picture));
+}
+
+// The discards of a class: the row of its class Id in the series-points table.
+double DiscardsOfClass(const RecordTable& vDiscards, const QVariant& classId)
+{
+    for (int r = 0; r < Rows(vDiscards); ++r)
+        if (ToLong(vDiscards(1, r)) == ToLong(classId))
+            return ToDouble(vDiscards(0, r));
+    return 0;
+}
+
+// A series total as shown: whole, unless it is more than 0.1 from its whole number.
+QString ShownTotal(const QVariant& total)
+{
+    if (total.isNull())
+        return {};
+    const double value = ToDouble(total);
+    const double whole = RoundHalfEven(value);
+    if (std::fabs(value - whole) > 0.1)
+        return FormatPicture(value, QStringLiteral("0.0"));
+    return NumberText(whole);
+}
+
+QString ResultNotes(const RecordTable& t, int r)
+{
+    QString notes;
+    clResults::AddPenaltyText(t(kResPenaltyMins, r), QStringLiteral("min"), notes);
+    clResults::AddPenaltyText(t(kResPenaltyPercent, r), QStringLiteral("%"), notes);
+    clResults::AddPenaltyText(t(kResPenaltyPoints, r), QStringLiteral("pl"), notes);
+    const QString status = ToText(t(kResStatus, r));
+    if (!status.isEmpty())
+        notes = status + " " + notes;
+    const QString remark = ToText(t(kResNotes, r));
+    if (!remark.isEmpty())
+        notes += " " + remark;
+    return notes;
+}
+
+QString ResultLine(const RecordTable& t, int r)
+{
+    const auto Q = clResults::QuoteXml;
+    const QVariant finished = t(kResFinished, r);
+    const bool noFinish = finished.isNull() || finished.typeId() == QMetaType::QString;
+    const QVariant points = t(kResPoints, r);
+    return "<Result BoatName= " + Q(t(kResBoatName, r)) + " BoatType=" + Q(t(kResModel, r)) +
+           " SailNo=" + Q(t(kResSailNo, r)) + " Skipper=" + Q(t(kResOwner, r)) +
+           " TCF=" + Q(Picture(t(kResHandicap, r), "0.000")) +
+           " Finish=" + Q(noFinish ? QStringLiteral("-") : Picture(finished, "dd mmm yyyy hh:nn:ss")) +
+           " Elapsed=" + Q(t(kResElapsed, r)) + " Corrected=" + Q(t(kResCorrected, r)) +
+           " Position=" + Q(t(kResPos, r)) +
+           " Points=" + Q(points.isNull() ? QVariant() : QVariant(std::fabs(ToDouble(points)))) +
+           " Status=" + Q(t(kResStatus, r)) + " Notes=" + Q(ResultNotes(t, r)) + "/>" + gCrLf;
+}
+} // namespace
+
+QString clResults::QuoteXml(const QVariant& value)
+{
+    return '"' + EscapeXmlText(WithoutControlCharacters(ToText(value))) + '"';
+}
+
+void clResults::AddPenaltyText(const QVariant& value, const QString& sUnit, QString& sNotes)
+{
+    if (value.isNull() || ToDouble(value) == 0)
+        return;
+    if (!sNotes.isEmpty())
+        sNotes += ' ';
+    QString text = FormatPicture(value, QStringLiteral("+0.00; -0.00"));
+    if (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith(QLatin1String(".0")))
+        text.chop(2);
+    sNotes += text + sUnit;
+}
+
+QString clResults::ReportAttributesXML(int iType, const QString& sLetter)
+{
+    static const QHash<QString, QString> types = {
+        {"A", "EntryListBySailNo"}, {"C", "ClassSheet"}, {"E", "EntryListByHandicap"},
+        {"B", "CombinedResults"},   {"R", "Sailtally"},  {"S", "SeriesResults"}};
+    static const QHash<int, QString> entrants = {{0, "Series"}, {1, "SubSeries"}, {2, "All"}};
+    const QDateTime now = QDateTime::currentDateTime();
+    return " ReportDate=\"" + Picture(now, "dd mmm yyyy") + "\"" + " ReportTime=\"" +
+           Picture(now, "hh:mm") + "\"" + " ReportType=\"" + types.value(sLetter) + "\"" +
+           " Entrants=\"" + entrants.value(iType) + "\">";
+}
+
+QString clResults::ReportSailtally(int iType, const QString& sLetter, int ViewMode,
+                                   RecordTable& vInfo, const RecordTable&,
+                                   const RecordTable& vSailtally, const RecordTable& vCumulative,
+                                   const RecordTable& vDiscards, QString& sXML)
+{
+    return Combine("ReportSailtally", [&](QString& sMsg) {
+        // Every row starts from the subseries title, whatever an earlier row had appended.
+        const QString subseries = Rows(vInfo) > 0 ? ToText(vInfo(kInfoTitle, 0)) : QString();
+        for (int i = 0; i < Rows(vInfo); ++i) {
+            QString title = ToText(vInfo(kInfoTitle, i));
+            QString subTitle = ToText(vInfo(kInfoSubTitle, i));
+            switch (iType) {
+            case 0:
+                title = QStringLiteral("Series entrants");
+                subTitle = QStringLiteral("Series entrants overall results");
+                break;
+            case 1:
+                title = subseries.isEmpty() ? QStringLiteral("Subseries") : subseries;
+                subTitle = title + " points overall";
+                break;
+            case 2:
+                title.clear();
+                subTitle = QStringLiteral("Points overall");
+                break;
+            default:
+                break;
+            }
+            if (sLetter == QLatin1String("S")) {
+                title += title.isEmpty() ? " Points overall" : " points overall";
+                if (DiscardsOfClass(vDiscards, vInfo(kInfoClass, i)) > 0)
+                    title += " - discards marked *";
+            } else if (sLetter == QLatin1String("B")) {
+                if (DiscardsOfClass(vDiscards, vInfo(kInfoClass, i)) > 0)
+                    subTitle += " - discards marked *";
+            }
+            if (sLetter != QLatin1String("B"))
+                subTitle.clear();
+            vInfo(kInfoTitle, i) = title;
+            vInfo(kInfoSubTitle, i) = subTitle;
+        }
+        sMsg = ReportXML(iType, sLetter, ViewMode, vInfo, vSailtally, vCumulative, sXML);
+    });
+}
+
+QString clResults::ReportXML(int iType, const QString& sLetter, int ViewMode,
+                             const RecordTable& vInfo, const RecordTable& vSailtally,
+                             const RecordTable& vCumulative, QString& sXML)
+{
+    return Combine("ReportXML", [&](QString& sMsg) {
+        gCrLf = QStringLiteral("\r\n");
+        const auto Q = QuoteXml;
+        const bool standings = sLetter == QLatin1String("S") || sLetter == QLatin1String("B");
+        const bool results = sLetter == QLatin1String("R") || sLetter == QLatin1String("B");
+        const QDate raceDate = ToDate(vInfo(kInfoRaceDate, 0));
+        sXML = "<?xml version=\"1.0\" ?>" + gCrLf;
+        sXML += "<Sailtally Organisation=" + Q(vInfo(kInfoHeader, 0)) +
+                " Series=" + Q(vInfo(kInfoSeriesTitle, 0)) + " Race=" + Q(vInfo(kInfoRaceName, 0)) +
+                " RaceId=" + Q(vInfo(kInfoReference, 0)) + " Year=" + Q(Picture(raceDate, "yyyy")) +
+                " ScheduleDate=" + Q(Picture(raceDate, "dd mmm yyyy")) + " Mode=" + Q(ViewMode) +
+                ReportAttributesXML(iType, sLetter);
+        for (int i = 0; i < Rows(vInfo); ++i) {
+            const QVariant classId = vInfo(kInfoClass, i);
+            const QVariant started = vInfo(kInfoStarted, i);
+            const QString className = ToText(vInfo(kInfoClassName, i));
+            sXML += "<ClassResults StartDate=" + Q(Picture(started, "dd mmm yyyy")) +
+                    " StartTime=" + Q(Picture(started, "hh:mm")) + " Class=" + Q(className) +
+                    " ClassId=" + Q(classId) + " href=" + Q(ClassLinkName(className)) +
+                    " Title=" + Q(vInfo(kInfoTitle, i)) + " SubTitle=" + Q(vInfo(kInfoSubTitle, i)) +
+                    " Comment=" + Q(vInfo(kInfoTopNote, i)) + ">";
+            if (standings && sMsg.isEmpty()) {
+                QString fragment;
+                sMsg = ReportSeriesXML(ToLong(classId), vCumulative, fragment);
+                sXML += fragment;
+            }
+            if (results && !started.isNull()) {
+                const int id = ToLong(classId);
+                for (int r = 0; r < Rows(vSailtally); ++r)
+                    if (ToLong(vSailtally(kResClass, r)) == id)
+                        sXML += ResultLine(vSailtally, r);
+            }
+            sXML += "<ClassFootNote>" + FootnoteXml(vInfo(kInfoFootnote, i)) + "</ClassFootNote>" +
+                    gCrLf + "</ClassResults>" + gCrLf;
+        }
+        sXML += QLatin1String("<RaceFootNote></RaceFootNote></Sailtally>");
+    });
+}
+
+QString clResults::ReportSeriesXML(int iClass, const RecordTable& vCumulative, QString& sXML)
+{
+    return Combine("ReportSeriesXML", [&](QString&) {
+        gCrLf = QStringLiteral("\r\n");
+        const auto Q = QuoteXml;
+        QString races;
+        QString standings;
+        QVariant firstBoat;
+        int previousBoat = 0;
+        bool open = false;
+        for (int r = 0; r < Rows(vCumulative); ++r) {
+            if (ToLong(vCumulative(kCumClass, r)) != iClass)
+                continue;
+            const int boat = ToLong(vCumulative(kCumBoat, r));
+            if (firstBoat.isNull())
+                firstBoat = boat;
+            if (boat == firstBoat.toInt())
+                races += "<Race Date=" + Q(FormatShortDate(ToDate(vCumulative(kCumRaceDate, r)))) +
+                         " Name=" + Q(vCumulative(kCumRaceName, r)) + "/>" + gCrLf;
+            if (!open || boat != previousBoat) {
+                if (open)
+                    standings += "</SeriesResult>" + gCrLf;
+                standings += "<SeriesResult BoatName=" + Q(vCumulative(kCumBoatName, r)) +
+                             " SailNo=" + Q(vCumulative(kCumSailNo, r)) +
+                             " Position=" + Q(vCumulative(kCumPos, r)) +
+                             " Points=" + Q(ShownTotal(vCumulative(kCumTotal, r))) + ">" + gCrLf;
+                previousBoat = boat;
+                open = true;
+            }
+            standings += "<Score Pts=" + Q(vCumulative(kCumPoints, r)) + "/>" + gCrLf;
+        }
+        if (open)
+            standings += "</SeriesResult>" + gCrLf;
+        sXML = races + standings;
+    });
+}
+
+QString clResults::ReportEntriesXML(int iType, const QString& sLetter, const RecordTable& vInfo,
+                                    const RecordTable& vEntries, QString& sXML)
+{
+    return Combine("ReportEntriesXML", [&](QString&) {
+        gCrLf = QStringLiteral("\r\n");
+        const auto Q = QuoteXml;
+        const QDate raceDate = ToDate(vInfo(kInfoRaceDate, 0));
+        sXML = "<?xml version=\"1.0\" ?>" + gCrLf;
+        sXML += "<RaceEntries Organisation=" + Q(vInfo(kInfoHeader, 0)) +
+                " Series=" + Q(vInfo(kInfoSeriesTitle, 0)) +
+                " SubSeries=" + Q(vInfo(kEntInfoSubName, 0)) + " Race=" + Q(vInfo(kInfoRaceName, 0)) +
+                " RaceId=" + Q(vInfo(kEntInfoReference, 0)) + " Year=" + Q(Picture(raceDate, "yyyy")) +
+                " ScheduleDate=" + Q(Picture(raceDate, "dd mmm yyyy")) +
+                ReportAttributesXML(iType, sLetter);
+        for (int i = 0; i < Rows(vInfo); ++i) {
+            const QString className = ToText(vInfo(kInfoClassName, i));
+            const int id = ToLong(vInfo(kInfoClass, i));
+            sXML += "<ClassList Class=" + Q(className) +
+                    " HandicapType=" + Q(vInfo(kEntInfoHandicapType, i)) + " ClassId=" + Q(id) +
+                    " href=" + Q(ClassLinkName(className)) + " Title=" + Q(vInfo(kInfoTitle, i)) +
+                    ">";
+            for (int r = 0; r < Rows(vEntries); ++r) {
+                if (ToLong(vEntries(kEntClass, r)) != id)
+                    continue;
+                sXML += "<Entry BoatName= " + Q(vEntries(kEntBoatName, r)) +
+                        " BoatType=" + Q(vEntries(kEntModel, r)) +
+                        " SailNo=" + Q(vEntries(kEntSailNo, r)) +
+                        " FullSailNo=" + Q(vEntries(kEntFullSailNo, r)) +
+                        " Entrant=" + Q(vEntries(kEntName, r)) +
+                        " SeriesEntrant=" + Q(vEntries(kEntMarker, r)) +
+                        " TCF=" + Q(Picture(vEntries(kEntTcf, r), "0.000")) +
+                        " Draft=" + Q(Picture(vEntries(kEntDraft, r), "0.0")) +
+                        " LOA=" + Q(Picture(vEntries(kEntLoa, r), "0.0")) + "/>" + gCrLf;
+            }
+            sXML += gCrLf + "</ClassList>" + gCrLf;
+        }
+        sXML += QLatin1String("<RaceFootNote></RaceFootNote></RaceEntries>");
+    });
+}
+
+namespace
+{
+QString EscapeHtml(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\'': out += QLatin1String("&#39;"); break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+} // namespace
+
+QString clResults::ReportStyleHTML()
+{
+    static const char* const lines[] = {
+        "<STYLE TYPE='text/css'>",
+        "<!--",
+        "BODY, TD, TH {background-color: #F2EFEC;color: #003366;font-family: Verdana, Arial; "
+        "font-size: 10pt; margin: 0pt;padding: 0px} ",
+        "P {font-family:  Arial, Verdana; margin: 0pt; padding: 0px}",
+        ".CHR {color: #003f72; font-family: Arial, Verdana, Sans-Serif;font-size: 10pt; "
+        "margin: 0pt; padding: 1pt}",
+        ".CBR {color: #003f72; font-family: Arial, Verdana, Sans-Serif; font-size: 9pt; "
+        "margin: 0pt; padding-left: 1pt}",
+        ".CBS {background-color: #F2EFEC; color: #003366; font-size: 10pt; padding: 1pt; "
+        "padding-right: 0pt; padding-top: 2pt}",
+        ".LinkStyleSans {TEXT-ALIGN: center; COLOR: blue; TEXT-DECORATION: none; "
+        "FONT-WEIGHT: bold}",
+        ".vsmall {FONT-SIZE: 6pt; PADDING: 0pt; MARGIN: 0px; COLOR: #f2efec}",
+        ".ClassCell {PADDING-RIGHT: 0pt; PADDING-LEFT: 1pt; PADDING-BOTTOM: 0pt; "
+        "PADDING-TOP: 0pt; MARGIN: 0pt; FONT-FAMILY: Arial, Verdana; FONT-SIZE: 10pt}",
+        "SELECT {FONT-SIZE: 10pt}",
+        "#idr {TEXT-ALIGN: right} #idl {TEXT-ALIGN: left} #idf {TEXT-ALIGN: justify} "
+        "#idc {TEXT-ALIGN: center}",
+        "--></STYLE>",
+    };
+    QStringList text;
+    for (const char* line : lines)
+        text << QLatin1String(line);
+    return text.join(gCrLf);
+}
+
+QString clResults::ReportProblemsHTML(const QString& FN, const RecordTable& vInfo,
+                                      const RecordTable& vProblems, QString& HTML)
+{
+    return Combine("ReportProblemsHTML", [&](QString&) {
+        QString page = "<HEAD>" + gCrLf +
+                       "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">" +
+                       gCrLf + "<TITLE>" + EscapeHtml(ToText(vInfo(kInfoSeriesTitle, 0))) +
+                       "&nbsp;" + EscapeHtml(ToText(vInfo(kInfoRaceName, 0))) + "</TITLE>" +
+                       gCrLf + ReportStyleHTML() + gCrLf + "</HEAD>" + gCrLf +
+                       "<BODY><P CLASS=CBS ID=idc>&nbsp;</P>" + gCrLf +
+                       "<B>SAILTALLY PROBLEM REPORT</B><P>&nbsp;</P>" + gCrLf;
+        for (int r = 0; r < Rows(vProblems); ++r) {
+            const QString boat = EscapeHtml(ToText(vProblems(1, r)));
+            if (ToDouble(vProblems(5, r)) == 0)
+                page += "<P>" + boat + " is not entered in a specific class</P>";
+            else
+                page += "<P>" + boat + " has " + ToText(vProblems(2, r)) + " active " +
+                        EscapeHtml(ToText(vProblems(3, r))) + " handicaps on " +
+                        FormatShortDate(ToDate(vProblems(4, r))) + "</P>" + gCrLf;
+        }
+        const QString link = QUrl::fromLocalFile(FN).toString(QUrl::FullyEncoded);
+        page += "<P>&nbsp;</P><P><A HREF='" + EscapeHtml(link) +
+                "'>View results</A></P></DIV></BODY></HTML>" + gCrLf;
+        HTML = page;
+    });
+}
