@@ -108,6 +108,24 @@ QString SourceLine(const QByteArray& text, int line)
     return QString::fromUtf8(source);
 }
 
+// The first error of a parse: the one a reader can act on (later ones follow from it).
+struct FirstError
+{
+    bool set = false;
+    QString reason;
+    int line = 0;
+
+    static void Capture(void* self, xmlErrorPtr error)
+    {
+        auto* first = static_cast<FirstError*>(self);
+        if (first->set || error == nullptr || error->level < XML_ERR_ERROR)
+            return;
+        first->set = true;
+        first->reason = QString::fromUtf8(error->message != nullptr ? error->message : "").trimmed();
+        first->line = error->line;
+    }
+};
+
 // Parses text as XML, white space kept. On a parse error sMsg gets "E-", the reason and the
 // offending line.
 DocPtr Parse(const QByteArray& text, const QString& url, QString& sMsg)
@@ -115,16 +133,17 @@ DocPtr Parse(const QByteArray& text, const QString& url, QString& sMsg)
     std::unique_ptr<xmlParserCtxt, ParserFree> ctxt(xmlNewParserCtxt());
     if (!ctxt)
         throw EngineError(ErrorNumber::XslFailure, kXsltSource, "Out of memory");
+    FirstError first;
+    xmlSetStructuredErrorFunc(&first, &FirstError::Capture);
     const QByteArray urlBytes = url.toUtf8();
     DocPtr doc(xmlCtxtReadMemory(ctxt.get(), text.constData(), int(text.size()),
                                  urlBytes.constData(), nullptr, kParseOptions));
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
     if (doc && ctxt->wellFormed)
         return doc;
-    const xmlError* error = xmlCtxtGetLastError(ctxt.get());
-    const QString reason = error != nullptr && error->message != nullptr
-                               ? QString::fromUtf8(error->message).trimmed()
-                               : QStringLiteral("The document is not well formed");
-    sMsg = "E-" + reason + "\r\n" + SourceLine(text, error != nullptr ? error->line : 0);
+    if (!first.set)
+        first.reason = QStringLiteral("The document is not well formed");
+    sMsg = "E-" + first.reason + "\r\n" + SourceLine(text, first.line);
     return nullptr;
 }
 } // namespace

@@ -213,6 +213,8 @@ TEST_F(ReportDefinitionsTest, TheDefaultFileOffersAllSixReports)
         QList<short> browserTypes;
         bool spreadsheet = false;
         for (const ReportAction& action : Reports[i].Actions) {
+            EXPECT_TRUE(QFile::exists(SAILTALLY_SOURCE_DIR "/data/Reports/" + action.StyleSheet))
+                << action.StyleSheet.toStdString();
             if (action.ViewMode == 1)
                 browserTypes << action.EntrantType;
             spreadsheet = spreadsheet || action.ViewMode == 2;

@@ -1,0 +1,188 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!--
+  Entry lists of a race: by handicap (as the document orders them, highest TCF first), by sail
+  number, and the class sheet on which the finishes are written down at the race.
+-->
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+  <xsl:output method="html" encoding="UTF-8" indent="yes"
+              doctype-system="about:legacy-compat"/>
+  <xsl:param name="ProgPath"/>
+  <xsl:include href="common.xsl"/>
+
+  <xsl:variable name="type" select="/RaceEntries/@ReportType"/>
+
+  <xsl:template match="/RaceEntries">
+    <html lang="en">
+      <head>
+        <meta name="viewport" content="width=device-width, initial-scale=1"/>
+        <title>
+          <xsl:value-of select="@Series"/>
+          <xsl:text> – </xsl:text>
+          <xsl:value-of select="@Race"/>
+        </title>
+        <xsl:call-template name="style"/>
+      </head>
+      <body>
+        <header>
+          <xsl:if test="normalize-space(@Organisation)">
+            <p class="organisation"><xsl:value-of select="@Organisation"/></p>
+          </xsl:if>
+          <h1><xsl:value-of select="@Series"/></h1>
+          <p class="race">
+            <xsl:value-of select="@Race"/>
+            <xsl:text> · </xsl:text>
+            <xsl:value-of select="@ScheduleDate"/>
+            <xsl:if test="normalize-space(@RaceId)">
+              <xsl:text> · </xsl:text>
+              <xsl:value-of select="@RaceId"/>
+            </xsl:if>
+          </p>
+          <p class="kind">
+            <xsl:choose>
+              <xsl:when test="$type = 'ClassSheet'">Class sheet</xsl:when>
+              <xsl:when test="$type = 'EntryListBySailNo'">Entry list by sail number</xsl:when>
+              <xsl:otherwise>Entry list by handicap</xsl:otherwise>
+            </xsl:choose>
+            <xsl:if test="normalize-space(ClassList[1]/@Title)">
+              <xsl:text> · </xsl:text>
+              <xsl:value-of select="ClassList[1]/@Title"/>
+            </xsl:if>
+          </p>
+        </header>
+        <xsl:if test="count(ClassList[Entry]) &gt; 1 and $type != 'ClassSheet'">
+          <nav class="index">
+            <ul>
+              <xsl:for-each select="ClassList[Entry]">
+                <li>
+                  <a>
+                    <xsl:attribute name="href">
+                      <xsl:text>#</xsl:text>
+                      <xsl:call-template name="anchor"/>
+                    </xsl:attribute>
+                    <xsl:value-of select="@Class"/>
+                  </a>
+                </li>
+              </xsl:for-each>
+            </ul>
+          </nav>
+        </xsl:if>
+        <main>
+          <xsl:apply-templates select="ClassList[Entry]"/>
+          <xsl:if test="not(ClassList/Entry)">
+            <p class="none">No entries.</p>
+          </xsl:if>
+        </main>
+        <p class="note">* series entrant · # subseries entrant</p>
+        <xsl:call-template name="footer"/>
+      </body>
+    </html>
+  </xsl:template>
+
+  <xsl:template match="ClassList">
+    <section>
+      <xsl:attribute name="class">
+        <xsl:text>class</xsl:text>
+        <xsl:if test="$type = 'ClassSheet'"> sheet-class</xsl:if>
+      </xsl:attribute>
+      <xsl:attribute name="id">
+        <xsl:call-template name="anchor"/>
+      </xsl:attribute>
+      <h2>
+        <xsl:value-of select="@Class"/>
+        <span class="start">
+          <xsl:text> · </xsl:text>
+          <xsl:value-of select="@HandicapType"/>
+          <xsl:text> · </xsl:text>
+          <xsl:value-of select="count(Entry)"/>
+          <xsl:choose>
+            <xsl:when test="count(Entry) = 1"> entry</xsl:when>
+            <xsl:otherwise> entries</xsl:otherwise>
+          </xsl:choose>
+        </span>
+      </h2>
+      <xsl:choose>
+        <xsl:when test="$type = 'ClassSheet'">
+          <xsl:call-template name="sheet"/>
+        </xsl:when>
+        <xsl:otherwise>
+          <xsl:call-template name="list"/>
+        </xsl:otherwise>
+      </xsl:choose>
+    </section>
+  </xsl:template>
+
+  <xsl:template name="list">
+    <table class="entries">
+      <thead>
+        <tr>
+          <th scope="col">Boat</th>
+          <th scope="col">Type</th>
+          <th scope="col">Sail no</th>
+          <th scope="col">Entrant</th>
+          <th class="num" scope="col">TCF</th>
+          <th class="num" scope="col">LOA</th>
+          <th class="num" scope="col">Draft</th>
+          <th scope="col">Series</th>
+        </tr>
+      </thead>
+      <tbody>
+        <xsl:choose>
+          <xsl:when test="$type = 'EntryListBySailNo'">
+            <xsl:apply-templates select="Entry" mode="list">
+              <xsl:sort select="@SailNo" data-type="number"/>
+              <xsl:sort select="@FullSailNo"/>
+            </xsl:apply-templates>
+          </xsl:when>
+          <xsl:otherwise>
+            <xsl:apply-templates select="Entry" mode="list"/>
+          </xsl:otherwise>
+        </xsl:choose>
+      </tbody>
+    </table>
+  </xsl:template>
+
+  <xsl:template match="Entry" mode="list">
+    <tr>
+      <td class="boat"><xsl:value-of select="@BoatName"/></td>
+      <td><xsl:value-of select="@BoatType"/></td>
+      <td><xsl:value-of select="@FullSailNo"/></td>
+      <td><xsl:value-of select="@Entrant"/></td>
+      <td class="num"><xsl:value-of select="@TCF"/></td>
+      <td class="num"><xsl:value-of select="@LOA"/></td>
+      <td class="num"><xsl:value-of select="@Draft"/></td>
+      <td><xsl:value-of select="@SeriesEntrant"/></td>
+    </tr>
+  </xsl:template>
+
+  <!-- The class sheet: boats in sail-number order with room for the finish, laps and notes. -->
+  <xsl:template name="sheet">
+    <table class="entries sheet">
+      <thead>
+        <tr>
+          <th scope="col">Sail no</th>
+          <th scope="col">Boat</th>
+          <th scope="col">Type</th>
+          <th class="num" scope="col">TCF</th>
+          <th scope="col">Finish time</th>
+          <th scope="col">Laps</th>
+          <th scope="col">Notes</th>
+        </tr>
+      </thead>
+      <tbody>
+        <xsl:for-each select="Entry">
+          <xsl:sort select="@SailNo" data-type="number"/>
+          <xsl:sort select="@FullSailNo"/>
+          <tr>
+            <td><xsl:value-of select="@FullSailNo"/></td>
+            <td class="boat"><xsl:value-of select="@BoatName"/></td>
+            <td><xsl:value-of select="@BoatType"/></td>
+            <td class="num"><xsl:value-of select="@TCF"/></td>
+            <td class="blank"></td>
+            <td class="blank"></td>
+            <td class="blank"></td>
+          </tr>
+        </xsl:for-each>
+      </tbody>
+    </table>
+  </xsl:template>
+</xsl:stylesheet>
