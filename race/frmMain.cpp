@@ -41,19 +41,19 @@ void frmMain::createControls()
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Corvane Sailtally"));
-    SelYear = NewDropDownList(this, "SelYear",
-                              "Selects the year on which you are currently working");
+    SelYear =
+        NewDropDownList(this, "SelYear", "Selects the year on which you are currently working");
     SelSeries = NewDropDownList(this, "SelSeries",
                                 "Selects the series on which you are currently working. To "
                                 "search, type the first letters of the name");
-    SelRace = NewDropDownList(this, "SelRace",
-                              "Selects a race within the series on which you are currently working");
+    SelRace = NewDropDownList(
+        this, "SelRace", "Selects a race within the series on which you are currently working");
     cmdSeries = NewButton(this, "cmdSeries", "Series", "Add new series or update existing details");
     cmdEntries =
         NewButton(this, "cmdEntries", "Entries", "Add new race entries or update existing details");
     cmdResults = NewButton(this, "cmdResults", "Results", "Enter the results of a race");
-    cmdReports = NewButton(this, "cmdReports", "Reports",
-                           "Create class lists, results and other reports");
+    cmdReports =
+        NewButton(this, "cmdReports", "Reports", "Create class lists, results and other reports");
     cmdBoats = NewButton(this, "cmdBoats", "Boats", "Add new boats or update existing details");
     cmdPeople = NewButton(this, "cmdPeople", "People",
                           "Add new people (owners or entrants)  or update existing details");
@@ -233,7 +233,8 @@ QString frmMain::GetSchedule()
                 for (int row = 0; row < vRecords.Rows(); ++row) {
                     const int iRace = ToLong(vRecords(0, row));
                     const int index = AddListItem(
-                        SelRace, ToText(vRecords(1, row)) + " - " + ToText(vRecords(2, row)), iRace);
+                        SelRace, ToText(vRecords(1, row)) + " - " + ToText(vRecords(2, row)),
+                        iRace);
                     if (iRace == iLastRace)
                         SelRace->setCurrentIndex(index);
                 }

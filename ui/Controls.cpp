@@ -63,16 +63,15 @@ QLineEdit* NewTextBox(QWidget* parent, const char* name, int maxLength, const QS
 
 void KeepCheckedOptionAsTabStop(QButtonGroup* group)
 {
-    QObject::connect(group, &QButtonGroup::buttonToggled, group,
-                     [group](QAbstractButton* checked, bool on) {
-                         if (!on)
-                             return;
-                         for (QAbstractButton* option : group->buttons())
-                             option->setFocusPolicy(
-                                 option == checked
-                                     ? Qt::StrongFocus
-                                     : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
-                     });
+    QObject::connect(
+        group, &QButtonGroup::buttonToggled, group, [group](QAbstractButton* checked, bool on) {
+            if (!on)
+                return;
+            for (QAbstractButton* option : group->buttons())
+                option->setFocusPolicy(option == checked
+                                           ? Qt::StrongFocus
+                                           : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
+        });
 }
 
 QFont FixedWidthFont()
@@ -86,8 +85,7 @@ void EmptyList(QComboBox* list)
     list->clear();
 }
 
-namespace
-{
+namespace {
 int InsertListItem(QComboBox* list, int index, const QString& text, const QVariant& itemData)
 {
     const QSignalBlocker blocker(list);

@@ -18,8 +18,7 @@
 #include "EngineError.h"
 #include "MessageBoxPresenter.h"
 
-namespace
-{
+namespace {
 const QString kSettingsName = QStringLiteral("CorvaneResults");
 const QString kSettingsSection = QStringLiteral("Startup");
 
@@ -45,9 +44,8 @@ void CheckStore(const QSettings& store)
 // this program's and can be closed without touching a Calc the user opened himself.
 QString CalcProfileUrl()
 {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" +
-        kSettingsName + "/SpreadsheetProfile";
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           "/" + kSettingsName + "/SpreadsheetProfile";
     QDir().mkpath(folder);
     return QUrl::fromLocalFile(folder).toString();
 }

@@ -1,6 +1,7 @@
 #include "Navigator.h"
 
 #include "frmMain.h"
+#include "frmReport.h"
 
 Navigator::Navigator(clResults& results, UiServices& ui)
     : m_results(results), m_ui(ui), m_run([](const QString&, QDialog* window) {
@@ -36,9 +37,9 @@ bool Navigator::ShowResults(frmMain&)
     return Open(QStringLiteral("frmResults"), nullptr);
 }
 
-bool Navigator::ShowReport(frmMain&)
+bool Navigator::ShowReport(frmMain& opener)
 {
-    return Open(QStringLiteral("frmReport"), nullptr);
+    return Open(QStringLiteral("frmReport"), std::make_unique<frmReport>(m_results, m_ui, opener));
 }
 
 bool Navigator::ShowBoatDetail(QWidget&)

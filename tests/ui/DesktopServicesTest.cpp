@@ -11,8 +11,7 @@
 #include "DesktopServices.h"
 #include "EngineError.h"
 
-namespace
-{
+namespace {
 // Sets an environment variable for the scope of a test.
 class ScopedEnv
 {
@@ -133,12 +132,11 @@ TEST_F(DesktopServicesTest, SpreadsheetRunsInItsOwnProfileAndIsClosedBeforeTheNe
     const ScopedEnv data("XDG_DATA_HOME", (dir.path() + "/share").toUtf8());
     const ScopedEnv path("PATH", (dir.path() + ":/usr/bin:/bin").toUtf8());
     // A stand-in that records its arguments and, when ended, that it was closed.
-    WriteScript(dir.path() + "/soffice",
-                "dir=$(dirname \"$0\")\n"
-                "n=$(ls \"$dir\" | grep -c '^run')\n"
-                "printf '%s\\n' \"$@\" > \"$dir/run$n\"\n"
-                "trap 'touch \"$dir/closed$n\"; exit 0' TERM\n"
-                "while :; do sleep 0.1; done\n");
+    WriteScript(dir.path() + "/soffice", "dir=$(dirname \"$0\")\n"
+                                         "n=$(ls \"$dir\" | grep -c '^run')\n"
+                                         "printf '%s\\n' \"$@\" > \"$dir/run$n\"\n"
+                                         "trap 'touch \"$dir/closed$n\"; exit 0' TERM\n"
+                                         "while :; do sleep 0.1; done\n");
     DesktopServices services;
     services.StartSpreadsheet("Corvane Sailtally");
     services.OpenInSpreadsheet(report);

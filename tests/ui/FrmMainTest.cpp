@@ -6,8 +6,7 @@
 
 #include "WindowFixture.h"
 
-namespace
-{
+namespace {
 QStringList Items(const QComboBox* list)
 {
     QStringList items;
@@ -16,8 +15,8 @@ QStringList Items(const QComboBox* list)
     return items;
 }
 
-const QString kCaptionStart = "Corvane Sailtally" + QString(19, QLatin1Char(' ')) +
-                              "Data last updated ";
+const QString kCaptionStart =
+    "Corvane Sailtally" + QString(19, QLatin1Char(' ')) + "Data last updated ";
 } // namespace
 
 class FrmMainTest : public WindowFixture
@@ -80,8 +79,8 @@ TEST_F(FrmMainTest, ControlsCarryTheirNamesCaptionsAndToolTips)
         order << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(order, QStringList({"SelYear", "SelSeries", "SelRace", "cmdSeries", "cmdEntries",
-                                  "cmdResults", "cmdReports", "cmdBoats", "cmdPeople",
-                                  "cmdScoring", "cmdSettings"}));
+                                  "cmdResults", "cmdReports", "cmdBoats", "cmdPeople", "cmdScoring",
+                                  "cmdSettings"}));
 }
 
 TEST_F(FrmMainTest, LoadTakesThePathsFromTheUserStoreOrTheirDefaults)
@@ -134,8 +133,10 @@ TEST_F(FrmMainTest, FirstStartSelectsFirstSeriesAndRaceAndStoresThemButNoYear)
     EXPECT_EQ(club->Setting("LastSeries"), QString::number(alpha));
     EXPECT_EQ(club->Setting("LastSchedule"), QString::number(alpha1));
     // The choices are stored without stamping the data as changed.
-    EXPECT_EQ(club->Value("SELECT count(*) FROM Settings WHERE Parameter = 'LastSeriesYr'").toInt(), 0);
-    EXPECT_EQ(club->Value("SELECT count(*) FROM Settings WHERE Parameter = 'LastModified'").toInt(), 0);
+    EXPECT_EQ(club->Value("SELECT count(*) FROM Settings WHERE Parameter = 'LastSeriesYr'").toInt(),
+              0);
+    EXPECT_EQ(club->Value("SELECT count(*) FROM Settings WHERE Parameter = 'LastModified'").toInt(),
+              0);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(ui.helpFile, programFolder + "/Help/ST help.chm");
 }
@@ -281,10 +282,10 @@ TEST_F(FrmMainTest, ButtonsOpenTheirWindowsAndHandOverTheRecord)
         QString window;
         int selectedId;
     } cases[] = {
-        {&frmMain::cmdSeries, "frmSeries", 99},       {&frmMain::cmdEntries, "frmEntryDetail", 99},
-        {&frmMain::cmdResults, "frmResults", 99},     {&frmMain::cmdReports, "frmReport", 99},
-        {&frmMain::cmdBoats, "frmBoatDetail", -1},    {&frmMain::cmdPeople, "frmPeopleDetail", 0},
-        {&frmMain::cmdScoring, "frmScoring", 99},     {&frmMain::cmdSettings, "frmOptions", 99},
+        {&frmMain::cmdSeries, "frmSeries", 99},    {&frmMain::cmdEntries, "frmEntryDetail", 99},
+        {&frmMain::cmdResults, "frmResults", 99},  {&frmMain::cmdReports, "frmReport", 99},
+        {&frmMain::cmdBoats, "frmBoatDetail", -1}, {&frmMain::cmdPeople, "frmPeopleDetail", 0},
+        {&frmMain::cmdScoring, "frmScoring", 99},  {&frmMain::cmdSettings, "frmOptions", 99},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window.toStdString());
@@ -295,6 +296,26 @@ TEST_F(FrmMainTest, ButtonsOpenTheirWindowsAndHandOverTheRecord)
         EXPECT_EQ(SelectedId, c.selectedId);
     }
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FrmMainTest, ClosingAWindowRefreshesTheMainWindow)
+{
+    const int summer = club->Series("Summer");
+    club->Class(summer, "Fast");
+    club->Race(summer, "Summer 1", "2009-06-01");
+    WriteReportDefinitions("[Results]\nAll=,,,2,1\n");
+    frmMain& w = StartMain();
+    // Another window changes the data while it is open.
+    onOpen = [this](const QString&, QDialog*) {
+        club->Race(club->Series("Autumn"), "Autumn 1", "2009-10-01");
+        club->Setting("LastModified", "06 Jun 2009 18:00");
+        ui.helpFile.clear();
+    };
+    w.cmdReports->click();
+    EXPECT_EQ(opened, QStringList{"frmReport"});
+    EXPECT_EQ(Items(w.SelSeries), QStringList({"Autumn", "Summer"}));
+    EXPECT_EQ(w.windowTitle(), kCaptionStart + "06 Jun 2009 18:00");
+    EXPECT_EQ(ui.helpFile, programFolder + "/Help/ST help.chm");
 }
 
 TEST_F(FrmMainTest, MissingReportDefinitionsAreShownAndTheDialogStaysShut)
