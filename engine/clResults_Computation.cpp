@@ -3,22 +3,21 @@
 // Each step reads its rows with one query, computes in memory and writes back with one prepared
 // statement per table, inside the operation's transaction. "The races up to this one" are the
 // races of the chosen race's series dated on or before it (alias S1 in the queries below).
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "Formats.h"
 #include "OperationFrame.h"
+#include "ScoringSql.h"
 
 namespace {
 constexpr int kDnc = 2;
 constexpr int kDne = 3;
 constexpr double kNoHandicap = 9.999;
-
-// The joins that give, for the chosen race (bound to the one "?"), each race up to it as S1.
-const QString kRacesUpTo = QStringLiteral(R"(
-    FROM Schedule
-    JOIN Schedule S1 ON S1.Series = Schedule.Series AND S1.RaceDate <= Schedule.RaceDate)");
 
 double NumberOrZero(const QVariant& value)
 {
@@ -70,22 +69,12 @@ double PlacePoints(const RecordTable& vPoints, int place)
     return ToDouble(vPoints(3, 6)) + (place - 7);
 }
 
-// Count of entries per class start (Start.Id) among the races up to a race.
-std::map<int, int> ReadStartCounts(const Connection& cn, const QString& sql, int race)
+// The entrants and starters of a class start.
+struct StartCounts
 {
-    std::map<int, int> counts;
-    SqlQuery query(cn, sql);
-    query.Exec({race});
-    while (query.Next())
-        counts[query.Value(0).toInt()] = query.Value(1).toInt();
-    return counts;
-}
-
-int CountOf(const std::map<int, int>& counts, int start)
-{
-    const auto it = counts.find(start);
-    return it == counts.end() ? 0 : it->second;
-}
+    int entrants = 0;
+    int starters = 0;
+};
 } // namespace
 
 QString clResults::GetEntrantTypeFilter(int iType)
@@ -234,57 +223,77 @@ QString clResults::ComputePoints(int Id, int iType)
         const QString filters = GetEntrantTypeFilter(iType) + GetSubSeriesFilter(iType);
 
         // Entrants and starters of each class start: the race's entries in the start's class,
-        // and those of them with a result other than DNC.
-        const QString startEntries = kRacesUpTo + R"(
+        // and those of them with a result other than DNC (a start not found counts 0).
+        std::unordered_map<int, StartCounts> counts;
+        SqlQuery countQuery(cn, R"(
+            SELECT Start.Id, EXISTS (SELECT 1 FROM Results WHERE Results.Schedule = S1.Id
+                                         AND Results.Entrant = Entrant.Id AND Results.Status <> 2))" +
+                                    kRacesUpTo + R"(
             JOIN Start ON Start.Schedule = S1.Id
             JOIN EntryList ON EntryList.Schedule = S1.Id
-            JOIN Entrant ON Entrant.Id = EntryList.Entrant AND Entrant.Class = Start.Class)";
-        const auto entrants =
-            ReadStartCounts(cn,
-                            "SELECT Start.Id, count(*)" + startEntries + " WHERE Schedule.Id = ?" +
-                                filters + " GROUP BY Start.Id",
-                            Id);
-        const auto starters = ReadStartCounts(cn, "SELECT Start.Id, count(*)" + startEntries + R"(
-            JOIN Results ON Results.Schedule = S1.Id AND Results.Entrant = Entrant.Id
-                        AND Results.Status <> 2
-            WHERE Schedule.Id = ?)" + filters + " GROUP BY Start.Id",
-                                              Id);
+            JOIN Entrant ON Entrant.Id = EntryList.Entrant AND Entrant.Class = Start.Class
+            WHERE Schedule.Id = ?)" +
+                                    filters);
+        countQuery.Exec({Id});
+        while (countQuery.Next()) {
+            StartCounts& count = counts[countQuery.Value(0).toInt()];
+            ++count.entrants;
+            count.starters += countQuery.Value(1).toInt();
+        }
 
         const RecordTable vPoints = ReadScoringRows(cn, Id);
 
-        // Every result whose class has a start in its race, per start: first those on the race's
-        // entry list in scoring order (finishers first, by corrected time, a null time first;
-        // Results.Id settles ties the same way on every run), then the others.
+        // Every result whose class has a start in its race. Of the start time only the year is
+        // needed (null: the class has not started).
         SqlQuery query(cn, R"(
-            SELECT Start.Id, Start.StartTime, Results.Id, Results.Status, Results.CorrectedTime,
-                   Results.PenaltyPoints,
+            SELECT Start.Id, CAST(strftime('%Y', Start.StartTime) AS INTEGER), Results.Id,
+                   Results.Status, Results.CorrectedTime, Results.PenaltyPoints,
                    EXISTS (SELECT 1 FROM EntryList WHERE EntryList.Schedule = S1.Id
-                                                     AND EntryList.Entrant = Results.Entrant) AS OnList)" +
+                                                     AND EntryList.Entrant = Results.Entrant),
+                   Results.Points)" +
                                kRacesUpTo + R"(
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
             JOIN Start ON Start.Schedule = S1.Id AND Start.Class = Entrant.Class
             WHERE Schedule.Id = ?)" +
-                               filters + R"(
-            ORDER BY Start.Id, OnList DESC, (Results.Status > 8) DESC, Results.CorrectedTime,
-                     Results.Id)");
+                               filters);
         query.Exec({Id});
         struct Row
         {
             int start;
-            QVariant startTime;
+            QVariant startYear;
             int id;
             QVariant status, corrected;
             int penalty;
             bool onList;
+            QVariant stored;
             double points = 0;
+            // Per start, first the results on the race's entry list in scoring order: finishers
+            // first (then the other statuses, then none), by corrected time (none first), and
+            // by Results.Id, so that ties come out the same way on every run; then the others.
+            std::tuple<int, bool, int, bool, double, int> key;
         };
         std::vector<Row> rows;
-        while (query.Next())
-            rows.push_back({query.Value(0).toInt(), query.Value(1), query.Value(2).toInt(),
-                            query.Value(3), query.Value(4),
-                            query.Value(5).isNull() ? 0 : ToLong(query.Value(5)),
-                            query.Value(6).toInt() != 0});
+        while (query.Next()) {
+            Row row{query.Value(0).toInt(),
+                    query.Value(1),
+                    query.Value(2).toInt(),
+                    query.Value(3),
+                    query.Value(4),
+                    query.Value(5).isNull() ? 0 : ToLong(query.Value(5)),
+                    query.Value(6).toInt() != 0,
+                    query.Value(7)};
+            const int statusRank = row.status.isNull() ? 2 : row.status.toInt() > 8 ? 0 : 1;
+            row.key = {row.start,
+                       !row.onList,
+                       statusRank,
+                       !row.corrected.isNull(),
+                       row.corrected.isNull() ? 0.0 : ToDouble(row.corrected),
+                       row.id};
+            rows.push_back(std::move(row));
+        }
+        std::sort(rows.begin(), rows.end(),
+                  [](const Row& a, const Row& b) { return a.key < b.key; });
 
         enum class TieRule
         {
@@ -298,10 +307,12 @@ QString clResults::ComputePoints(int Id, int iType)
             size_t end = begin;
             while (end < rows.size() && rows[end].start == start)
                 ++end;
-            const QVariant startTime = rows[begin].startTime;
-            const bool started = !startTime.isNull();
-            const int startEntrants = CountOf(entrants, start);
-            const int startStarters = CountOf(starters, start);
+            const QVariant startYear = rows[begin].startYear;
+            const bool started = !startYear.isNull();
+            const auto found = counts.find(start);
+            const StartCounts count = found == counts.end() ? StartCounts() : found->second;
+            const int startEntrants = count.entrants;
+            const int startStarters = count.starters;
 
             // DNC pass: every result of a started class start gets the DNC value, 0 otherwise.
             const double dnc = StatusPoints(vPoints, kDnc, startEntrants, startStarters);
@@ -314,8 +325,7 @@ QString clResults::ComputePoints(int Id, int iType)
                 continue;
             }
             if (tieRule == TieRule::Undecided && started)
-                tieRule = ToDateTime(startTime).date().year() >= 2006 ? TieRule::Averaging
-                                                                      : TieRule::BestPlace;
+                tieRule = startYear.toInt() >= 2006 ? TieRule::Averaging : TieRule::BestPlace;
             int place = 0;
             int tieCount = 1;
             double sum = 0;
@@ -360,9 +370,11 @@ QString clResults::ComputePoints(int Id, int iType)
             begin = end;
         }
 
+        // Only points that differ from those stored are written.
         SqlQuery update(cn, QStringLiteral("UPDATE Results SET Points = ? WHERE Id = ?"));
         for (const Row& row : rows)
-            update.Exec({row.points, row.id});
+            if (row.stored.typeId() != QMetaType::Double || row.stored.toDouble() != row.points)
+                update.Exec({row.points, row.id});
         sMsg = sRedress;
     });
 }
@@ -412,65 +424,78 @@ QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards
             allowed[racesRun(0, i).toInt()] = discards;
         }
 
-        // Each entrant's results worst first, the later race first among equal points. Points
+        // Each entrant's results, worst first, the later race first among equal points. Points
         // stored negative by an earlier run count by their absolute value; no points count 0.
         SqlQuery query(cn, R"(
             SELECT Entrant.Class, Results.Entrant, Results.Id, Results.Points, Results.Status,
-                   Entrant.SeriesPoints)" +
+                   Entrant.SeriesPoints, julianday(S1.RaceDate), S1.Id)" +
                                kRacesUpTo + R"(
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
             WHERE Schedule.Id = ?)" +
-                               GetEntrantTypeFilter(iType) + subseries + R"(
-            ORDER BY Entrant.Class, Results.Entrant, abs(ifnull(Results.Points, 0)) DESC,
-                     S1.RaceDate DESC, S1.Id DESC, Results.Id DESC)");
+                               GetEntrantTypeFilter(iType) + subseries);
         query.Exec({Id});
+        struct Row
+        {
+            int cls, entrant, id;
+            QVariant stored, total;
+            bool dne;
+            double points; // the absolute value
+            std::tuple<int, double, double, int, int> key;
+        };
+        std::vector<Row> rows;
+        while (query.Next()) {
+            Row row{query.Value(0).toInt(),
+                    query.Value(1).toInt(),
+                    query.Value(2).toInt(),
+                    query.Value(3),
+                    query.Value(5),
+                    query.Value(4).toInt() == kDne,
+                    std::fabs(NumberOrZero(query.Value(3))),
+                    {}};
+            row.key = {row.entrant, -row.points, -NumberOrZero(query.Value(6)),
+                       -query.Value(7).toInt(), -row.id};
+            rows.push_back(std::move(row));
+        }
+        std::sort(rows.begin(), rows.end(),
+                  [](const Row& a, const Row& b) { return a.key < b.key; });
+
+        // Of each entrant's results the worst are discarded, as many as its class allows; a DNE
+        // result is never discarded and uses up no discard.
         struct Change
         {
             int id;
             double value;
         };
         std::vector<Change> points, totals;
-        int entrant = 0;
-        bool first = true;
-        int count = 0;
-        double total = 0;
-        double discards = 0;
-        QVariant storedTotal;
-        bool counted = false;
-        const auto finishEntrant = [&] {
-            if (counted && (storedTotal.isNull() || ToDouble(storedTotal) != total))
-                totals.push_back({entrant, total});
-        };
-        while (query.Next()) {
-            const bool dne = query.Value(4).toInt() == kDne;
-            if (first || query.Value(1).toInt() != entrant) {
-                if (!first)
-                    finishEntrant();
-                first = false;
-                entrant = query.Value(1).toInt();
-                storedTotal = query.Value(5);
-                counted = false;
-                count = dne ? 0 : 1;
-                total = 0;
-                const auto it = allowed.find(query.Value(0).toInt());
-                discards = it == allowed.end() ? 0 : it->second;
-            } else if (!dne) {
-                ++count;
+        for (size_t begin = 0; begin < rows.size();) {
+            size_t end = begin;
+            while (end < rows.size() && rows[end].entrant == rows[begin].entrant)
+                ++end;
+            const auto it = allowed.find(rows[begin].cls);
+            const double discards = it == allowed.end() ? 0 : it->second;
+            int count = 0;
+            double total = 0;
+            bool counted = false;
+            for (size_t i = begin; i < end; ++i) {
+                const Row& row = rows[i];
+                if (!row.dne)
+                    ++count;
+                const bool discarded = count <= discards && !row.dne;
+                if (!discarded) {
+                    total = total + row.points - std::pow(10.0, -(row.points + 2));
+                    counted = true;
+                }
+                const double value = discarded ? -row.points : row.points;
+                if (!row.stored.isNull() && ToDouble(row.stored) != value)
+                    points.push_back({row.id, value});
             }
-            const QVariant stored = query.Value(3);
-            const double p = std::fabs(NumberOrZero(stored));
-            const bool discarded = count <= discards && !dne;
-            if (!discarded) {
-                total = total + p - std::pow(10.0, -(p + 2));
-                counted = true;
-            }
-            const double value = discarded ? -p : p;
-            if (!stored.isNull() && ToDouble(stored) != value)
-                points.push_back({query.Value(2).toInt(), value});
+            // An entrant all of whose results are discarded keeps its earlier total.
+            const QVariant& stored = rows[begin].total;
+            if (counted && (stored.isNull() || ToDouble(stored) != total))
+                totals.push_back({rows[begin].entrant, total});
+            begin = end;
         }
-        if (!first)
-            finishEntrant();
 
         SqlQuery updatePoints(cn, QStringLiteral("UPDATE Results SET Points = ? WHERE Id = ?"));
         for (const Change& c : points)

@@ -1,8 +1,13 @@
 // Result tables: the race's class rows and results, and the series standings, with positions.
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "Formats.h"
 #include "OperationFrame.h"
+#include "ScoringSql.h"
 
 namespace {
 // Seconds as h:mm:ss, first rounded to the whole second (a half to the even second); hours may
@@ -125,51 +130,112 @@ QString clResults::GetSailtally(int Id, int EntrantType, RecordTable& vInfo,
 QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtally)
 {
     return Read("GetCumulativeResults", [&](QString&) {
-        RecordTable rows = Select(cn,
-                                  R"(
-            SELECT Class.Id, Class.ClassName, Boat.Id, Boat.BoatName, Boat.FullSailNo,
-                   S1.RaceDate, S1.RaceName, Results.Points, Entrant.SeriesPoints, 0
-            FROM Schedule
-            JOIN Schedule S1 ON S1.Series = Schedule.Series AND S1.RaceDate <= Schedule.RaceDate
+        // The few boats and races are read once, each with its rank in the standings order (boat
+        // name, Id and sail number; race date and name), so that the many result rows are sorted
+        // here by numbers rather than by the database by texts.
+        struct Named
+        {
+            int rank;
+            QVariant name, detail; // boat name and sail number; race date and name
+        };
+        const auto readRanked = [&](const QString& sql) {
+            std::unordered_map<int, Named> ranked;
+            SqlQuery query(cn, sql);
+            query.Exec({Id});
+            while (query.Next())
+                ranked[query.Value(0).toInt()] = {int(ranked.size()), query.Value(1),
+                                                  query.Value(2)};
+            return ranked;
+        };
+        const auto boats = readRanked(QStringLiteral(R"(
+            SELECT Boat.Id, Boat.BoatName, Boat.FullSailNo
+            FROM Boat
+            WHERE Boat.Id IN (SELECT Entrant.Boat FROM Schedule
+                              JOIN Entrant ON Entrant.Series = Schedule.Series
+                              WHERE Schedule.Id = ?)
+            ORDER BY Boat.BoatName COLLATE UNOCASE, Boat.Id, Boat.FullSailNo COLLATE UNOCASE)"));
+        const auto races = readRanked(QStringLiteral(R"(
+            SELECT S1.Id, S1.RaceDate, S1.RaceName)") +
+                                      kRacesUpTo + R"(
+            WHERE Schedule.Id = ?
+            ORDER BY S1.RaceDate, S1.RaceName COLLATE UNOCASE)");
+
+        SqlQuery query(cn, R"(
+            SELECT Class.Id, Entrant.Boat, S1.Id, Results.Points, Entrant.SeriesPoints,
+                   Results.Id, Class.ClassName)" +
+                               kRacesUpTo + R"(
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
             JOIN Class ON Class.Id = Entrant.Class
             JOIN Boat ON Boat.Id = Entrant.Boat
             WHERE Schedule.Id = ? AND Results.Points <> 0)" +
-                                      GetEntrantTypeFilter(iType) + GetSubSeriesFilter(iType) + R"(
-            ORDER BY Class.Id, Entrant.SeriesPoints, Boat.BoatName COLLATE UNOCASE, Boat.Id,
-                     Boat.FullSailNo COLLATE UNOCASE, S1.RaceDate, S1.RaceName COLLATE UNOCASE,
-                     Results.Id)",
-                                  {Id});
-        if (rows.Rows() == 0)
+                               GetEntrantTypeFilter(iType) + GetSubSeriesFilter(iType));
+        query.Exec({Id});
+        struct Row
+        {
+            int cls, boat, race;
+            QVariant points, total;
+            int id;
+            // The standings order: class, series total (none first), boat, race, result.
+            std::tuple<int, bool, double, int, int, int> key;
+        };
+        std::vector<Row> rows;
+        std::unordered_map<int, QVariant> classNames;
+        while (query.Next()) {
+            Row row{query.Value(0).toInt(),
+                    query.Value(1).toInt(),
+                    query.Value(2).toInt(),
+                    query.Value(3),
+                    query.Value(4),
+                    query.Value(5).toInt(),
+                    {}};
+            row.key = {row.cls,
+                       !row.total.isNull(),
+                       row.total.isNull() ? 0.0 : ToDouble(row.total),
+                       boats.at(row.boat).rank,
+                       races.at(row.race).rank,
+                       row.id};
+            if (!classNames.count(row.cls))
+                classNames[row.cls] = query.Value(6);
+            rows.push_back(std::move(row));
+        }
+        if (rows.empty())
             return;
+        std::sort(rows.begin(), rows.end(),
+                  [](const Row& a, const Row& b) { return a.key < b.key; });
 
         // Positions by series total within each class; every row of a boat shares its position.
-        int cls = 0;
-        int boat = 0;
-        int boats = 0;
+        RecordTable table(10, int(rows.size()));
         int position = 0;
+        int boatCount = 0;
         QVariant lastTotal;
-        for (int r = 0; r < rows.Rows(); ++r) {
-            const double points = ToDouble(rows(7, r));
-            if (points < 0)
-                rows(7, r) = NumberText(-points) + "*";
-            if (r == 0 || rows(0, r).toInt() != cls) {
-                cls = rows(0, r).toInt();
-                boat = rows(2, r).toInt();
-                lastTotal = rows(8, r);
-                boats = 1;
+        for (int r = 0; r < int(rows.size()); ++r) {
+            const Row& row = rows[r];
+            if (r == 0 || row.cls != rows[r - 1].cls) {
+                lastTotal = row.total;
+                boatCount = 1;
                 position = 1;
-            } else if (rows(2, r).toInt() != boat) {
-                boat = rows(2, r).toInt();
-                ++boats;
-                if (!SameValue(rows(8, r), lastTotal)) {
-                    lastTotal = rows(8, r);
-                    position = boats;
+            } else if (row.boat != rows[r - 1].boat) {
+                ++boatCount;
+                if (!SameValue(row.total, lastTotal)) {
+                    lastTotal = row.total;
+                    position = boatCount;
                 }
             }
-            rows(9, r) = position;
+            const Named& boat = boats.at(row.boat);
+            const Named& race = races.at(row.race);
+            const double points = ToDouble(row.points);
+            table(0, r) = row.cls;
+            table(1, r) = classNames.at(row.cls);
+            table(2, r) = row.boat;
+            table(3, r) = boat.name;
+            table(4, r) = boat.detail;
+            table(5, r) = race.name;
+            table(6, r) = race.detail;
+            table(7, r) = points < 0 ? QVariant(NumberText(-points) + "*") : row.points;
+            table(8, r) = row.total;
+            table(9, r) = position;
         }
-        vSailtally = rows;
+        vSailtally = table;
     });
 }
