@@ -103,6 +103,38 @@ QVariant BindForm(const QVariant& value)
     }
 }
 
+// The stored forms "YYYY-MM-DD" and "HH:MM:SS", read digit by digit: Qt's format parser
+// consults the local time zone on every call, which made reading many rows slow.
+bool Digits(QStringView text, qsizetype from, qsizetype count, int& value)
+{
+    value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c - u'0');
+    }
+    return true;
+}
+
+QDate StoredDateAt(QStringView text)
+{
+    int y = 0, m = 0, d = 0;
+    if (text.size() < 10 || text[4] != u'-' || text[7] != u'-' || !Digits(text, 0, 4, y) ||
+        !Digits(text, 5, 2, m) || !Digits(text, 8, 2, d))
+        return {};
+    return QDate(y, m, d);
+}
+
+QTime StoredTimeAt(QStringView text)
+{
+    int h = 0, m = 0, s = 0;
+    if (text.size() != 8 || text[2] != u':' || text[5] != u':' || !Digits(text, 0, 2, h) ||
+        !Digits(text, 3, 2, m) || !Digits(text, 6, 2, s))
+        return {};
+    return QTime(h, m, s);
+}
+
 QVariant CellForm(const QVariant& raw, CellKind kind)
 {
     if (!raw.isValid() || raw.isNull())
@@ -110,7 +142,7 @@ QVariant CellForm(const QVariant& raw, CellKind kind)
     switch (kind) {
     case CellKind::Date:
         if (raw.typeId() == QMetaType::QString) {
-            const QDate date = QDate::fromString(raw.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+            const QDate date = StoredDateAt(raw.toString());
             if (date.isValid())
                 return date;
         }
@@ -118,14 +150,14 @@ QVariant CellForm(const QVariant& raw, CellKind kind)
     case CellKind::DateTime:
         if (raw.typeId() == QMetaType::QString) {
             const QString text = raw.toString();
-            QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (!dt.isValid()) {
-                const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-                if (date.isValid())
-                    dt = QDateTime(date, QTime(0, 0));
-            }
-            if (dt.isValid())
-                return QDateTime(dt.date(), dt.time(), Qt::UTC);
+            const QDate date = StoredDateAt(text);
+            if (date.isValid() && text.size() == 10)
+                return QDateTime(date, QTime(0, 0), Qt::UTC);
+            const QTime time = text.size() == 19 && text[10] == u' '
+                                   ? StoredTimeAt(QStringView(text).mid(11))
+                                   : QTime();
+            if (date.isValid() && time.isValid())
+                return QDateTime(date, time, Qt::UTC);
         }
         return raw;
     case CellKind::YesNo:

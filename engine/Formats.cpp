@@ -460,6 +460,9 @@ QString NumberText(double value)
 {
     if (value == 0)
         return QStringLiteral("0");
+    // Whole numbers, the common case, without the cost of a 15-digit conversion.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(qint64(value));
     QString text = QString::number(value, 'g', 15);
     if (text.contains(QLatin1Char('e')))
         text = text.toUpper();

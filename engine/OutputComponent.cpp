@@ -7,8 +7,7 @@
 
 #include "Common.h"
 
-namespace
-{
+namespace {
 constexpr int kProcessTimeoutMs = 120 * 1000;
 
 bool WriteWhole(const QString& path, const QString& text)

@@ -13,8 +13,7 @@
 
 std::array<ReportDef, kReportCount> Reports;
 
-namespace
-{
+namespace {
 // Leading and trailing blanks only, as the file has always been read; tabs stay.
 QString TrimBlanks(const QString& line)
 {

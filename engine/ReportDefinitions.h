@@ -12,10 +12,10 @@
 // One way of producing a report.
 struct ReportAction
 {
-    QString Caption;      // name in the report dialog's action list
-    QString StyleSheet;   // stylesheet file in the report folder; empty: the XML is the output
-    QString OutputObject; // output component identifier; empty: a file is written
-    QString OutputFile;   // empty: generated name; holding "/": a full path
+    QString Caption;       // name in the report dialog's action list
+    QString StyleSheet;    // stylesheet file in the report folder; empty: the XML is the output
+    QString OutputObject;  // output component identifier; empty: a file is written
+    QString OutputFile;    // empty: generated name; holding "/": a full path
     short EntrantType = 0; // 0 series entrants, 1 subseries entrants, other all
     short ViewMode = 0;    // 1 or 3 browser, 2 spreadsheet, other not shown
 };

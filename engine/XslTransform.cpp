@@ -18,8 +18,7 @@
 
 #include "EngineError.h"
 
-namespace
-{
+namespace {
 constexpr const char* kXsltSource = "libxslt";
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
@@ -121,7 +120,8 @@ struct FirstError
         if (first->set || error == nullptr || error->level < XML_ERR_ERROR)
             return;
         first->set = true;
-        first->reason = QString::fromUtf8(error->message != nullptr ? error->message : "").trimmed();
+        first->reason =
+            QString::fromUtf8(error->message != nullptr ? error->message : "").trimmed();
         first->line = error->line;
     }
 };
@@ -204,7 +204,7 @@ QString TransformXml(const QString& sXML, const QString& sStyleSheet, const QStr
 bool IsWellFormedXmlFragment(const QString& text)
 {
     const QByteArray wrapped = "<f>" + text.toUtf8() + "</f>";
-    DocPtr doc(xmlReadMemory(wrapped.constData(), int(wrapped.size()), nullptr, "UTF-8",
-                             kParseOptions));
+    DocPtr doc(
+        xmlReadMemory(wrapped.constData(), int(wrapped.size()), nullptr, "UTF-8", kParseOptions));
     return doc != nullptr;
 }

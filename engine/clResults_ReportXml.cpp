@@ -8,8 +8,7 @@
 #include "OperationFrame.h"
 #include "XslTransform.h"
 
-namespace
-{
+namespace {
 // Columns of the class rows of GetSailtally.
 enum InfoColumn
 {
@@ -89,28 +88,42 @@ int Rows(const RecordTable& table)
 }
 
 // XML 1.0 allows no control character but tab, line feed and carriage return.
-QString WithoutControlCharacters(QString text)
+bool IsForbidden(QChar c)
 {
-    text.removeIf([](QChar c) {
-        return c.unicode() < 32 && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
-               c != QLatin1Char('\r');
-    });
-    return text;
+    return c.unicode() < 32 && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+           c != QLatin1Char('\r');
+}
+
+// Markup characters as character references; forbidden control characters dropped.
+void AppendEscaped(QString& out, const QString& text)
+{
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&':
+            out += QLatin1String("&#38;");
+            break;
+        case '"':
+            out += QLatin1String("&#34;");
+            break;
+        case '<':
+            out += QLatin1String("&#60;");
+            break;
+        case '>':
+            out += QLatin1String("&#62;");
+            break;
+        default:
+            if (!IsForbidden(c))
+                out += c;
+            break;
+        }
+    }
 }
 
 QString EscapeXmlText(const QString& text)
 {
     QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&#38;"); break;
-        case '"': out += QLatin1String("&#34;"); break;
-        case '<': out += QLatin1String("&#60;"); break;
-        case '>': out += QLatin1String("&#62;"); break;
-        default: out += c; break;
-        }
-    }
+    out.reserve(text.size() + 8);
+    AppendEscaped(out, text);
     return out;
 }
 
@@ -118,7 +131,8 @@ QString EscapeXmlText(const QString& text)
 // survives), escaped otherwise, so that "Wind & tide" cannot break the document.
 QString FootnoteXml(const QVariant& value)
 {
-    const QString text = WithoutControlCharacters(ToText(value));
+    QString text = ToText(value);
+    text.removeIf(IsForbidden);
     return IsWellFormedXmlFragment(text) ? text : EscapeXmlText(text);
 }
 
@@ -184,8 +198,8 @@ QString ResultLine(const RecordTable& t, int r)
     const QVariant points = t(kResPoints, r);
     return "<Result BoatName= " + Q(t(kResBoatName, r)) + " BoatType=" + Q(t(kResModel, r)) +
            " SailNo=" + Q(t(kResSailNo, r)) + " Skipper=" + Q(t(kResOwner, r)) +
-           " TCF=" + Q(Picture(t(kResHandicap, r), "0.000")) +
-           " Finish=" + Q(noFinish ? QStringLiteral("-") : Picture(finished, "dd mmm yyyy hh:nn:ss")) +
+           " TCF=" + Q(Picture(t(kResHandicap, r), "0.000")) + " Finish=" +
+           Q(noFinish ? QStringLiteral("-") : Picture(finished, "dd mmm yyyy hh:nn:ss")) +
            " Elapsed=" + Q(t(kResElapsed, r)) + " Corrected=" + Q(t(kResCorrected, r)) +
            " Position=" + Q(t(kResPos, r)) +
            " Points=" + Q(points.isNull() ? QVariant() : QVariant(std::fabs(ToDouble(points)))) +
@@ -195,7 +209,13 @@ QString ResultLine(const RecordTable& t, int r)
 
 QString clResults::QuoteXml(const QVariant& value)
 {
-    return '"' + EscapeXmlText(WithoutControlCharacters(ToText(value))) + '"';
+    const QString text = ToText(value);
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    AppendEscaped(out, text);
+    out += QLatin1Char('"');
+    return out;
 }
 
 void clResults::AddPenaltyText(const QVariant& value, const QString& sUnit, QString& sNotes)
@@ -291,7 +311,8 @@ QString clResults::ReportXML(int iType, const QString& sLetter, int ViewMode,
             sXML += "<ClassResults StartDate=" + Q(Picture(started, "dd mmm yyyy")) +
                     " StartTime=" + Q(Picture(started, "hh:mm")) + " Class=" + Q(className) +
                     " ClassId=" + Q(classId) + " href=" + Q(ClassLinkName(className)) +
-                    " Title=" + Q(vInfo(kInfoTitle, i)) + " SubTitle=" + Q(vInfo(kInfoSubTitle, i)) +
+                    " Title=" + Q(vInfo(kInfoTitle, i)) +
+                    " SubTitle=" + Q(vInfo(kInfoSubTitle, i)) +
                     " Comment=" + Q(vInfo(kInfoTopNote, i)) + ">";
             if (standings && sMsg.isEmpty()) {
                 QString fragment;
@@ -356,12 +377,13 @@ QString clResults::ReportEntriesXML(int iType, const QString& sLetter, const Rec
         const auto Q = QuoteXml;
         const QDate raceDate = ToDate(vInfo(kInfoRaceDate, 0));
         sXML = "<?xml version=\"1.0\" ?>" + gCrLf;
-        sXML += "<RaceEntries Organisation=" + Q(vInfo(kInfoHeader, 0)) +
-                " Series=" + Q(vInfo(kInfoSeriesTitle, 0)) +
-                " SubSeries=" + Q(vInfo(kEntInfoSubName, 0)) + " Race=" + Q(vInfo(kInfoRaceName, 0)) +
-                " RaceId=" + Q(vInfo(kEntInfoReference, 0)) + " Year=" + Q(Picture(raceDate, "yyyy")) +
-                " ScheduleDate=" + Q(Picture(raceDate, "dd mmm yyyy")) +
-                ReportAttributesXML(iType, sLetter);
+        sXML +=
+            "<RaceEntries Organisation=" + Q(vInfo(kInfoHeader, 0)) +
+            " Series=" + Q(vInfo(kInfoSeriesTitle, 0)) +
+            " SubSeries=" + Q(vInfo(kEntInfoSubName, 0)) + " Race=" + Q(vInfo(kInfoRaceName, 0)) +
+            " RaceId=" + Q(vInfo(kEntInfoReference, 0)) + " Year=" + Q(Picture(raceDate, "yyyy")) +
+            " ScheduleDate=" + Q(Picture(raceDate, "dd mmm yyyy")) +
+            ReportAttributesXML(iType, sLetter);
         for (int i = 0; i < Rows(vInfo); ++i) {
             const QString className = ToText(vInfo(kInfoClassName, i));
             const int id = ToLong(vInfo(kInfoClass, i));
@@ -388,20 +410,31 @@ QString clResults::ReportEntriesXML(int iType, const QString& sLetter, const Rec
     });
 }
 
-namespace
-{
+namespace {
 QString EscapeHtml(const QString& text)
 {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&#39;"); break;
-        default: out += c; break;
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\'':
+            out += QLatin1String("&#39;");
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;
@@ -445,8 +478,8 @@ QString clResults::ReportProblemsHTML(const QString& FN, const RecordTable& vInf
         QString page = "<HEAD>" + gCrLf +
                        "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">" +
                        gCrLf + "<TITLE>" + EscapeHtml(ToText(vInfo(kInfoSeriesTitle, 0))) +
-                       "&nbsp;" + EscapeHtml(ToText(vInfo(kInfoRaceName, 0))) + "</TITLE>" +
-                       gCrLf + ReportStyleHTML() + gCrLf + "</HEAD>" + gCrLf +
+                       "&nbsp;" + EscapeHtml(ToText(vInfo(kInfoRaceName, 0))) + "</TITLE>" + gCrLf +
+                       ReportStyleHTML() + gCrLf + "</HEAD>" + gCrLf +
                        "<BODY><P CLASS=CBS ID=idc>&nbsp;</P>" + gCrLf +
                        "<B>SAILTALLY PROBLEM REPORT</B><P>&nbsp;</P>" + gCrLf;
         for (int r = 0; r < Rows(vProblems); ++r) {

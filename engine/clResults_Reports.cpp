@@ -9,8 +9,7 @@
 #include "OutputComponent.h"
 #include "XslTransform.h"
 
-namespace
-{
+namespace {
 // Report numbers 0 to 5 by letter: entry lists E, A, C; results R, S, B.
 const QString kReportLetters = QStringLiteral("EACRSB");
 
@@ -96,7 +95,8 @@ QString clResults::CreateReport(int ReportNr, int Action, int ViewMode, int iSch
         const QDate raceDate = ToDate(vInfo(6, 0));
         const QString monthDay = FormatPicture(raceDate, QStringLiteral("mmdd"));
         const QString reportFolder = WithSeparator(ReportPath);
-        const QString yearFolder = reportFolder + FormatPicture(raceDate, QStringLiteral("yyyy")) + '/';
+        const QString yearFolder =
+            reportFolder + FormatPicture(raceDate, QStringLiteral("yyyy")) + '/';
         MakeYearFolder(reportFolder, yearFolder);
         QString outputFile;
         if (action.OutputFile.contains(QLatin1Char('/'))) {
@@ -206,7 +206,8 @@ QString clResults::ReportEntries(int iSchedule, int iType, RecordTable& vInfo,
 
         // The entries of the race, each boat with its largest handicap of the class's type valid
         // on the race date (9.999 when none); a boat without a model only when it has one.
-        const RecordTable vEntries = Select(cn, QStringLiteral(R"(
+        const RecordTable vEntries = Select(cn,
+                                            QStringLiteral(R"(
             SELECT Entrant.Class, ifnull(MAX(Handicap.Handicap), 9.999) AS Tcf, Boat.BoatName,
                    BoatType.Model, Boat.FullSailNo,
                    ifnull(Entrant.NameOnResults,
@@ -225,7 +226,8 @@ QString clResults::ReportEntries(int iSchedule, int iType, RecordTable& vInfo,
                 AND Handicap.HandicapType = Class.HandicapType
                 AND Handicap.EffectiveFrom <= Schedule.RaceDate
                 AND (Handicap.Expires IS NULL OR Handicap.Expires >= Schedule.RaceDate)
-            WHERE EntryList.Schedule = ?)") + GetEntrantTypeFilter(iType) + QStringLiteral(R"(
+            WHERE EntryList.Schedule = ?)") + GetEntrantTypeFilter(iType) +
+                                                QStringLiteral(R"(
             GROUP BY Entrant.Id
             HAVING MAX(Handicap.Handicap) IS NOT NULL OR BoatType.Id IS NOT NULL
             ORDER BY Entrant.Class, Tcf DESC, Boat.BoatName COLLATE UNOCASE, Entrant.Id)"),

@@ -59,7 +59,6 @@
       .num { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
       .boat { font-weight: 600; }
       .total, .points { font-weight: 600; }
-      .discard { color: #8a96a3; }
       .date { font-weight: normal; font-size: .85em; color: #4d5d6c; }
       .comment, .footnote, .note { margin: .4em 0; }
       .footnote { color: #33414f; }

@@ -132,13 +132,7 @@
             <td class="boat"><xsl:value-of select="@BoatName"/></td>
             <td><xsl:value-of select="@SailNo"/></td>
             <xsl:for-each select="Score">
-              <td>
-                <xsl:attribute name="class">
-                  <xsl:text>num</xsl:text>
-                  <xsl:if test="contains(@Pts, '*')"> discard</xsl:if>
-                </xsl:attribute>
-                <xsl:value-of select="@Pts"/>
-              </td>
+              <td class="num"><xsl:value-of select="@Pts"/></td>
             </xsl:for-each>
             <td class="num total"><xsl:value-of select="@Points"/></td>
           </tr>

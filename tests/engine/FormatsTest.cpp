@@ -129,6 +129,8 @@ TEST(NumberTextTest, WritesFifteenSignificantDigitsWithoutTrailingZeros)
     EXPECT_EQ(NumberText(10.9988899), "10.9988899");
     EXPECT_EQ(NumberText(-3), "-3");
     EXPECT_EQ(NumberText(0), "0");
+    EXPECT_EQ(NumberText(999999999999999), "999999999999999");
+    EXPECT_EQ(NumberText(-1e15), "-1E+15");
 }
 
 TEST(RoundHalfEvenTest, RoundsHalvesToTheEvenNumber)

@@ -8,17 +8,21 @@
 
 #include "ReportFixture.h"
 
-namespace
-{
+namespace {
 using ReportBrowserTest = ReportFixture;
 
 // The rendered document of a page, or nullopt when the browser could not render it.
 std::optional<QString> DumpDom(const QString& browser, const QString& page)
 {
     QTemporaryDir profile;
-    QStringList arguments = {"--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                             "--disable-background-networking", "--disable-component-update",
-                             "--disable-sync", "--user-data-dir=" + profile.path()};
+    QStringList arguments = {"--headless",
+                             "--disable-gpu",
+                             "--disable-quic",
+                             "--no-first-run",
+                             "--disable-background-networking",
+                             "--disable-component-update",
+                             "--disable-sync",
+                             "--user-data-dir=" + profile.path()};
     if (geteuid() == 0)
         arguments << "--no-sandbox";
     arguments << "--dump-dom" << QUrl::fromLocalFile(page).toString();
@@ -68,11 +72,10 @@ TEST_F(ReportBrowserTest, ResultsPageShowsBoatsAndPointsInTableCells)
     EXPECT_TRUE(rows.contains(QStringList{"3", "Delta", "GBR 55", "3", "5*", "3"}));
     // Race results: position, boat, type, sail number, helm, TCF, finish, elapsed, corrected,
     // points, notes.
-    EXPECT_TRUE(rows.contains(QStringList{"2", "Alpha", "Laser", "GBR 101", "Ann Archer",
-                                          "1.000", "11:31:15", "1:01:15", "1:03:15", "2",
-                                          "+2min"}));
-    EXPECT_TRUE(rows.contains(QStringList{"1", "Cat", "Hurricane 5.9", "K 9", "Eve Eden",
-                                          "0.800", "11:25:00", "0:50:00", "0:40:00", "1", ""}));
+    EXPECT_TRUE(rows.contains(QStringList{"2", "Alpha", "Laser", "GBR 101", "Ann Archer", "1.000",
+                                          "11:31:15", "1:01:15", "1:03:15", "2", "+2min"}));
+    EXPECT_TRUE(rows.contains(QStringList{"1", "Cat", "Hurricane 5.9", "K 9", "Eve Eden", "0.800",
+                                          "11:25:00", "0:50:00", "0:40:00", "1", ""}));
     EXPECT_TRUE(dom->contains("<b>Protests: none</b>"));
 }
 } // namespace

@@ -6,8 +6,7 @@
 #include "EngineFixture.h"
 #include "ReportDefinitions.h"
 
-namespace
-{
+namespace {
 class ReportDefinitionsTest : public EngineFixture
 {
 protected:
@@ -45,7 +44,8 @@ TEST_F(ReportDefinitionsTest, ActionLinesAreCutAtTheFirstEqualsAndCommas)
 {
     const ActionCase cases[] = {
         {"Handicap order=entries.xsl,,,2,1", "Handicap order", "entries.xsl", "", "", 2, 1},
-        {"  Web page = a.xsl ,Obj, out.htm ,0,1  ", "Web page ", " a.xsl ", "Obj", " out.htm ", 0, 1},
+        {"  Web page = a.xsl ,Obj, out.htm ,0,1  ", "Web page ", " a.xsl ", "Obj", " out.htm ", 0,
+         1},
         {"X=s.xsl,,,0;1", "X", "s.xsl", "", "", 0, 1},
         {"X=s.xsl,,,3,2,,extra", "X", "s.xsl", "", "", 3, 2},
         {"=,,,9,9", "", "", "", "", 9, 9},

@@ -58,15 +58,14 @@ protected:
         race1 = club->Race(series, "Race 1", "2010-02-26");
         race2 = club->Race(series, "Race 2", "2010-03-05", true, "SS-2");
         const int eAlpha = club->Entrant(series, alpha, class1, ann, 0, {race1, race2});
-        const int eBravo = club->Entrant(series, bravo, class1, ben, 1, {race1, race2},
-                                         "The Bravo Crew");
+        const int eBravo =
+            club->Entrant(series, bravo, class1, ben, 1, {race1, race2}, "The Bravo Crew");
         const int eCharlie = club->Entrant(series, charlie, class1, col, 3, {race2});
         const int eDelta = club->Entrant(series, delta, class1, dan, 2, {race2});
         const int eCat = club->Entrant(series, cat, multihulls, eve, 0, {race1, race2});
         club->Start(race1, class1, "2010-02-26 10:30:00");
         club->Start(race1, multihulls, "2010-02-26 10:35:00");
-        club->Start(race2, class1, "2010-03-05 10:30:00", "Wind & tide",
-                    "<b>Protests: none</b>");
+        club->Start(race2, class1, "2010-03-05 10:30:00", "Wind & tide", "<b>Protests: none</b>");
         club->Start(race2, multihulls, "2010-03-05 10:35:00");
 
         club->Result(race1, eAlpha, {"2010-02-26 11:30:00"});

@@ -8,8 +8,7 @@
 
 #include "ReportFixture.h"
 
-namespace
-{
+namespace {
 using ReportRunTest = ReportFixture;
 
 QString Golden(const QString& name)
@@ -63,12 +62,13 @@ TEST_F(ReportRunTest, ProblemPageIsWrittenAndShownWithTheReport)
     EXPECT_EQ(reportFile, YearFolder() + "0305_Problem.htm");
     const QString page = ReadText(reportFile);
     EXPECT_TRUE(page.contains("<TITLE>Summer Series&nbsp;Race 2</TITLE>"));
-    EXPECT_TRUE(page.contains("<P>Bravo &amp; Co has 2 active Club TCF handicaps on 05/03/2010</P>"));
+    EXPECT_TRUE(
+        page.contains("<P>Bravo &amp; Co has 2 active Club TCF handicaps on 05/03/2010</P>"));
     EXPECT_TRUE(page.contains("<P>Delta has 0 active Club TCF handicaps on 05/03/2010</P>"));
-    EXPECT_TRUE(page.contains("<A HREF='" +
-                              QUrl::fromLocalFile(YearFolder() + "0305_1030_2R.xml")
-                                  .toString(QUrl::FullyEncoded) +
-                              "'>View results</A>"));
+    EXPECT_TRUE(page.contains(
+        "<A HREF='" +
+        QUrl::fromLocalFile(YearFolder() + "0305_1030_2R.xml").toString(QUrl::FullyEncoded) +
+        "'>View results</A>"));
     EXPECT_TRUE(page.endsWith("</HTML>\r\n\r\n"));
     EXPECT_TRUE(QFile::exists(YearFolder() + "0305_1030_2R.xml"));
 }
@@ -187,7 +187,8 @@ TEST_F(ReportRunTest, MessagesOfTheComputationsStopTheRun)
     QString reportFile;
     EXPECT_EQ(results->CreateReport(0, 0, 1, empty, reportFile),
               "I-No entrants were found for this race");
-    EXPECT_EQ(results->CreateReport(3, 0, 1, empty, reportFile), "I-No results were found for race");
+    EXPECT_EQ(results->CreateReport(3, 0, 1, empty, reportFile),
+              "I-No results were found for race");
     EXPECT_EQ(reportFile, "");
     EXPECT_FALSE(QFileInfo::exists(YearFolder()));
 }
@@ -300,12 +301,13 @@ TEST_F(ReportStyleSheetTest, TheDefaultDefinitionsProduceEveryReport)
             SCOPED_TRACE(QString("%1 %2").arg(reportNr).arg(a.Caption).toStdString());
             QString reportFile;
             ASSERT_EQ(results->CreateReport(reportNr, action, a.ViewMode, race2, reportFile), "");
-            const QString page = ReadText(reportNr < 3 ? reportFile : YearFolder() +
-                                          (a.OutputFile.isEmpty()
-                                               ? QString("0305_1030_%1%2.htm")
-                                                     .arg(a.EntrantType)
-                                                     .arg("EACRSB"[reportNr])
-                                               : a.OutputFile));
+            const QString page =
+                ReadText(reportNr < 3 ? reportFile
+                                      : YearFolder() + (a.OutputFile.isEmpty()
+                                                            ? QString("0305_1030_%1%2.htm")
+                                                                  .arg(a.EntrantType)
+                                                                  .arg("EACRSB"[reportNr])
+                                                            : a.OutputFile));
             EXPECT_TRUE(page.startsWith("<!DOCTYPE html")) << page.left(200).toStdString();
             EXPECT_TRUE(page.contains("charset=UTF-8"));
             EXPECT_TRUE(page.contains("<td>Alpha</td>") ||
@@ -378,8 +380,7 @@ TEST_F(ReportComponentTest, ComponentsThatCannotBeCreatedOrFailAreReported)
 }
 } // namespace
 
-namespace
-{
+namespace {
 using ReportEntriesTest = ReportFixture;
 
 QStringList BoatsListed(const QString& xml)

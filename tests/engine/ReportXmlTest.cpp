@@ -7,8 +7,7 @@
 
 #include "clResults.h"
 
-namespace
-{
+namespace {
 QDateTime At(const char* text)
 {
     QDateTime dt = QDateTime::fromString(QString::fromLatin1(text), "yyyy-MM-dd HH:mm:ss");
@@ -28,8 +27,22 @@ QString Masked(QString text)
 QVector<QVariant> ClassRow(int classId, const QString& name, const QVariant& started,
                            const QVariant& topNote = {}, const QVariant& footnote = {})
 {
-    return {classId, 3, 2, "Summer Series", "Evenings", "Race 1", QDate(2010, 3, 5), started,
-            name, "", "", topNote, footnote, 7, "R-01", ""};
+    return {classId,
+            3,
+            2,
+            "Summer Series",
+            "Evenings",
+            "Race 1",
+            QDate(2010, 3, 5),
+            started,
+            name,
+            "",
+            "",
+            topNote,
+            footnote,
+            7,
+            "R-01",
+            ""};
 }
 
 struct ResultCells
@@ -54,8 +67,8 @@ RecordTable ResultRows(std::initializer_list<ResultCells> rows)
     RecordTable t(17, 0);
     for (const ResultCells& r : rows)
         t.AppendRow({r.startId, r.classId, r.boat, r.sailNo, QString("Skipper ") + r.boat, r.tcf,
-                     r.finished, r.elapsed, r.corrected, r.points, r.status, r.pos, r.notes,
-                     r.mins, r.percent, r.places, "Laser"});
+                     r.finished, r.elapsed, r.corrected, r.points, r.status, r.pos, r.notes, r.mins,
+                     r.percent, r.places, "Laser"});
     return t;
 }
 
@@ -108,7 +121,10 @@ TEST_F(ReportXmlTest, QuoteXmlEscapesMarkupAndDropsForbiddenCharacters)
         {1, "\"1\""},
         {2.5, "\"2.5\""},
         {0.1 + 0.2, "\"0.3\""},
-        {QString("a\x01" "b\tc\x1f" "d\r\n"), "\"ab\tcd\r\n\""},
+        {QString("a\x01"
+                 "b\tc\x1f"
+                 "d\r\n"),
+         "\"ab\tcd\r\n\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(clResults::QuoteXml(c.value), QString::fromUtf8(c.quoted)) << c.quoted;
@@ -123,8 +139,9 @@ TEST_F(ReportXmlTest, PenaltyTextDropsTrailingZeros)
         const char* before;
         const char* after;
     } cases[] = {
-        {2, "min", "", "+2min"},       {2.5, "min", "", "+2.5min"}, {10, "%", "", "+10%"},
-        {0.25, "%", "", "+0.25%"},     {-1, "pl", "", " -1pl"},     {0, "min", "x", "x"},
+        {2, "min", "", "+2min"},       {2.5, "min", "", "+2.5min"},
+        {10, "%", "", "+10%"},         {0.25, "%", "", "+0.25%"},
+        {-1, "pl", "", " -1pl"},       {0, "min", "x", "x"},
         {QVariant(), "min", "", ""},   {10, "%", "+2min", "+2min +10%"},
         {20.5, "min", "", "+20.5min"}, {-2.5, "pl", "DNF", "DNF  -2.5pl"},
     };
@@ -227,8 +244,8 @@ protected:
         vSailtally = ResultRows({
             {101, 11, "Alpha", "GBR 1", 0.95, At("2010-03-05 11:30:15"), "1:00:15", "0:57:14", 1,
              "", 1, QVariant()},
-            {101, 11, "A&B <X>", "2", 1.0125, At("2010-03-05 11:40:00"), "1:10:00", "1:10:00",
-             2.5, "", 2, "late", 2, 0, 0},
+            {101, 11, "A&B <X>", "2", 1.0125, At("2010-03-05 11:40:00"), "1:10:00", "1:10:00", 2.5,
+             "", 2, "late", 2, 0, 0},
             {101, 11, "Delta", "4", 1, "-", "-", "-", -5, "DNF", 3, QVariant(), 0, 5, -1},
             {102, 12, "Cat", "9", 1, "-", "-", "-", 4, "DNC", 1, QVariant()},
         });
@@ -313,8 +330,9 @@ TEST_F(ResultsDocumentTest, ClassLinkNamesComeFromTheSeventhCharacter)
     {
         const char* name;
         const char* href;
-    } cases[] = {{"Class 1", "class1"}, {"Class 4 fast", "class4"}, {"Class 5", ""},
-                 {"Multihulls", "classmultihulls"}, {"MULTIHULLS", ""}, {"Class", ""},
+    } cases[] = {{"Class 1", "class1"}, {"Class 4 fast", "class4"},
+                 {"Class 5", ""},       {"Multihulls", "classmultihulls"},
+                 {"MULTIHULLS", ""},    {"Class", ""},
                  {"Fleet 2", "class2"}};
     for (const auto& c : cases) {
         vInfo(8, 0) = c.name;
@@ -335,8 +353,8 @@ TEST_F(ResultsDocumentTest, ANullRaceDateIsARunTimeError)
 {
     vInfo(6, 0) = QVariant();
     QString sXML;
-    const QString sMsg = results.ReportSailtally(0, "R", 1, vInfo, {}, vSailtally, vCumulative,
-                                                 {}, sXML);
+    const QString sMsg =
+        results.ReportSailtally(0, "R", 1, vInfo, {}, vSailtally, vCumulative, {}, sXML);
     EXPECT_TRUE(sMsg.startsWith("C-Error  94 raised by Sailtally in ReportXML\r"))
         << sMsg.toStdString();
 }
