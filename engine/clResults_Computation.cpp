@@ -349,7 +349,9 @@ QString clResults::ComputePoints(int Id, int iType)
                     ++tieCount;
                     if (tieRule == TieRule::Averaging) {
                         sum += PlacePoints(vPoints, place);
-                        for (size_t j = i + 1 - tieCount; j <= i; ++j) {
+                        // Back from this row over the tie, the penalised rows by their own
+                        // penalty from the tie's first place.
+                        for (size_t j = i + 1; j-- > i + 1 - tieCount;) {
                             int own = rows[j].penalty;
                             rows[j].points =
                                 own != 0

@@ -147,13 +147,15 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
                                                   query.Value(2)};
             return ranked;
         };
-        const auto boats = readRanked(QStringLiteral(R"(
+        const auto boats = readRanked(R"(
             SELECT Boat.Id, Boat.BoatName, Boat.FullSailNo
             FROM Boat
-            WHERE Boat.Id IN (SELECT Entrant.Boat FROM Schedule
-                              JOIN Entrant ON Entrant.Series = Schedule.Series
+            WHERE Boat.Id IN (SELECT Entrant.Boat)" +
+                                      kRacesUpTo + R"(
+                              JOIN Results ON Results.Schedule = S1.Id
+                              JOIN Entrant ON Entrant.Id = Results.Entrant
                               WHERE Schedule.Id = ?)
-            ORDER BY Boat.BoatName COLLATE UNOCASE, Boat.Id, Boat.FullSailNo COLLATE UNOCASE)"));
+            ORDER BY Boat.BoatName COLLATE UNOCASE, Boat.Id, Boat.FullSailNo COLLATE UNOCASE)");
         const auto races = readRanked(QStringLiteral(R"(
             SELECT S1.Id, S1.RaceDate, S1.RaceName)") +
                                       kRacesUpTo + R"(

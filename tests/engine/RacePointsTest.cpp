@@ -2,22 +2,13 @@
 
 #include <vector>
 
-#include "EngineFixture.h"
+#include "SeriesFixture.h"
 
 // The data file's own scoring system: places 1 to 7 worth 1 to 7, DNC and the other
 // disqualifications 1 + entrants, DNF, DNS, OCS and RAF 1 + starters.
-class RacePointsTest : public EngineFixture
+class RacePointsTest : public SeriesFixture
 {
 protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        person = club->Person("Ann", "Lee");
-        model = club->Model("Laser");
-        series = club->Series("Summer");
-        cls = club->Class(series, "Fast");
-    }
-
     int Race(const QString& date, const QVariant& startTime, bool inSubSeries = false)
     {
         const int race = club->Race(series, "Race " + date, date, inSubSeries);
@@ -41,7 +32,7 @@ protected:
         return club->Value("SELECT Points FROM Results WHERE Id = ?", {resultId}).toDouble();
     }
 
-    int person = 0, model = 0, series = 0, cls = 0, boats = 0;
+    int boats = 0;
 };
 
 TEST_F(RacePointsTest, PlacesPenaltiesRedressTiesAndStatuses)
@@ -258,4 +249,16 @@ TEST_F(RacePointsTest, AScoringSystemWithoutPointsFailsUnderComputePoints)
     const QString msg = results->ComputePoints(race, 2);
     EXPECT_TRUE(msg.startsWith("C-Error  3021 raised by Sailtally in ComputePoints\r"))
         << msg.toStdString();
+}
+
+TEST_F(RacePointsTest, AFailureAfterAnImpossibleRedressIsReportedAsTheFailure)
+{
+    const int race = Race("2009-05-03", "2009-05-03 10:00:00");
+    const int redress = Result(race, 9, 100, -3);
+    Result(race, -10, QVariant()); // a status the scoring rows cannot hold
+    club->Exec("UPDATE Results SET Points = 99");
+    const QString msg = results->ComputePoints(race, 2);
+    EXPECT_TRUE(msg.startsWith("C-Error  9 raised by Sailtally in ComputePoints\r"))
+        << msg.toStdString();
+    EXPECT_EQ(Points(redress), 99); // nothing half-written
 }

@@ -3,22 +3,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "SeriesFixture.h"
 
 namespace {
 constexpr const char* kRaceDate = "2009-05-03";
 } // namespace
 
-class ResultTimesTest : public EngineFixture
+class ResultTimesTest : public SeriesFixture
 {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        person = club->Person("Ann", "Lee");
-        model = club->Model("Laser");
-        series = club->Series("Summer");
-        cls = club->Class(series, "Fast");
+        SeriesFixture::SetUp();
         race = club->Race(series, "Race 1", kRaceDate);
         club->Start(race, cls, "2009-05-03 10:00:00");
     }
@@ -37,7 +33,7 @@ protected:
         return club->Value(QString("SELECT %1 FROM Results WHERE Id = ?").arg(column), {resultId});
     }
 
-    int person = 0, model = 0, series = 0, cls = 0, race = 0;
+    int race = 0;
 };
 
 TEST_F(ResultTimesTest, ElapsedAndCorrectedTimesFromStartFinishPenaltiesAndTcf)

@@ -3,21 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "SeriesFixture.h"
 
 // Series points work on the race points as stored; these tests write them directly.
-class SeriesPointsTest : public EngineFixture
+class SeriesPointsTest : public SeriesFixture
 {
 protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        person = club->Person("Ann", "Lee");
-        model = club->Model("Laser");
-        series = club->Series("Summer");
-        cls = club->Class(series, "Fast");
-    }
-
     // Races on consecutive days; the class starts in each, with a time unless `started` says no.
     std::vector<int> Races(int count, int c, const std::vector<bool>& started = {},
                            const std::vector<bool>& inSubSeries = {})
@@ -60,7 +51,7 @@ protected:
         return club->Value("SELECT SeriesPoints FROM Entrant WHERE Id = ?", {entrant}).toDouble();
     }
 
-    int person = 0, model = 0, series = 0, cls = 0, boats = 0;
+    int boats = 0;
 };
 
 TEST_F(SeriesPointsTest, TheWorstResultIsDiscardedTheLaterOfEqualOnes)
