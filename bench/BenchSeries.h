@@ -56,16 +56,16 @@ inline int BuildSeries(const QString& dataFile, int races)
     return raceIds.back();
 }
 
-// The floor: every result of the series read once with its entrant and boat, every Points
-// written once, in one transaction.
+// The floor: every result of the series read once with its entrant and boat, and every Points
+// written once (with the value read, so that each run meets the same data), in one transaction.
 inline void Floor(const QString& dataFile, int race)
 {
     Connection cn;
     cn.Open(dataFile);
     Transaction transaction(cn);
     SqlQuery read(cn, QStringLiteral(R"(
-        SELECT Results.Id, Results.Status, Results.CorrectedTime, Results.PenaltyPoints,
-               Entrant.Class, Entrant.EntrantType, Boat.BoatName
+        SELECT Results.Id, Results.Points, Results.Status, Results.CorrectedTime,
+               Results.PenaltyPoints, Entrant.Class, Entrant.EntrantType, Boat.BoatName
         FROM Schedule
         JOIN Schedule S1 ON S1.Series = Schedule.Series
         JOIN Results ON Results.Schedule = S1.Id
@@ -76,15 +76,25 @@ inline void Floor(const QString& dataFile, int race)
     struct Row
     {
         int id;
-        QVariant status, corrected, penalty, cls, type, name;
+        QVariant points, status, corrected, penalty, cls, type, name;
     };
     std::vector<Row> rows;
     while (read.Next())
         rows.push_back({read.Value(0).toInt(), read.Value(1), read.Value(2), read.Value(3),
-                        read.Value(4), read.Value(5), read.Value(6)});
+                        read.Value(4), read.Value(5), read.Value(6), read.Value(7)});
     SqlQuery write(cn, QStringLiteral("UPDATE Results SET Points = ? WHERE Id = ?"));
     for (const Row& row : rows)
-        write.Exec({double(row.id % 10), row.id});
+        write.Exec({row.points, row.id});
     transaction.Commit();
+}
+
+// The last race as it stands when its results have just been entered: nothing computed yet.
+inline void EnterLastRace(const QString& dataFile, int race)
+{
+    Connection cn;
+    cn.Open(dataFile);
+    Execute(cn, QStringLiteral(R"(UPDATE Results SET Handicap = NULL, ElapsedTime = NULL,
+        CorrectedTime = NULL, Points = NULL WHERE Schedule = ?)"),
+            {race});
 }
 } // namespace bench

@@ -22,12 +22,14 @@
 
 namespace {
 constexpr int kRaces = 40;
-constexpr int kRepeats = 5;
+constexpr int kRepeats = 7;
 
-double BestMilliseconds(const std::function<void()>& run)
+// The best of several runs, each preceded (untimed) by its preparation.
+double BestMilliseconds(const std::function<void()>& prepare, const std::function<void()>& run)
 {
     double best = 1e300;
     for (int i = 0; i < kRepeats; ++i) {
+        prepare();
         QElapsedTimer timer;
         timer.start();
         run();
@@ -62,14 +64,17 @@ int main(int argc, char** argv)
     clResults results;
     QString failure;
     QString reportFile;
-    const double floor = BestMilliseconds([&] { bench::Floor(DataFile, race); });
-    const double report = BestMilliseconds([&] {
+    const auto nothing = [] {};
+    const auto enterLastRace = [&] { bench::EnterLastRace(DataFile, race); };
+    const double floor = BestMilliseconds(nothing, [&] { bench::Floor(DataFile, race); });
+    // The run that follows entering the race's results.
+    const double report = BestMilliseconds(enterLastRace, [&] {
         const QString sMsg = results.CreateReport(5, 0, 1, race, reportFile);
         if (!sMsg.isEmpty())
             failure = sMsg;
     });
     // The computing steps alone, as the run calls them; the rest is the report's own work.
-    const double steps = BestMilliseconds([&] {
+    const double steps = BestMilliseconds(enterLastRace, [&] {
         RecordTable vProblems, vInfo, vSailtally, vDiscards, vCumulative;
         for (const QString& sMsg :
              {results.ComputeResultTimes(race, vProblems), results.ComputePoints(race, 2),
