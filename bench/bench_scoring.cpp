@@ -15,92 +15,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <vector>
 
-#include "ClubBuilder.h"
+#include "BenchSeries.h"
 #include "Common.h"
 #include "DataFileCreation.h"
 #include "Database.h"
 #include "clResults.h"
 
 namespace {
-constexpr int kClasses = 4;
-constexpr int kBoatsPerClass = 60;
+using bench::BuildSeries;
+using bench::kBoatsPerClass;
+using bench::kClasses;
 constexpr int kRepeats = 7;
-
-// Builds the series in the data file; returns the last race's Id.
-int BuildSeries(const QString& dataFile, int races)
-{
-    ClubBuilder club(dataFile);
-    std::mt19937 random(20090503);
-    std::uniform_int_distribution<int> seconds(3000, 5400);
-    std::uniform_real_distribution<double> tcf(0.85, 1.15);
-    club.Exec("BEGIN");
-    const int person = club.Person("Ann", "Lee");
-    const int model = club.Model("Laser");
-    const int series = club.Series("Summer");
-    std::vector<int> classes, raceIds, entrants;
-    for (int c = 0; c < kClasses; ++c)
-        classes.push_back(club.Class(series, QString("Class %1").arg(c + 1)));
-    for (int r = 0; r < races; ++r)
-        raceIds.push_back(club.Race(series, QString("Race %1").arg(r + 1),
-                                    QDate(2009, 4, 1).addDays(r), r % 2 == 0));
-    for (int c = 0; c < kClasses; ++c)
-        for (int b = 0; b < kBoatsPerClass; ++b) {
-            const int boat = club.Boat(QString("Boat %1-%2").arg(c + 1).arg(b + 1),
-                                       QString("GBR%1").arg(c * 100 + b), model, person);
-            club.Handicap(boat, kDefaultHandicapType, tcf(random), "2009-01-01");
-            entrants.push_back(club.Entrant(series, boat, classes[c], person, b % 4, {}));
-        }
-    for (int r = 0; r < races; ++r) {
-        const QDate day = QDate(2009, 4, 1).addDays(r);
-        for (int c = 0; c < kClasses; ++c)
-            club.Start(raceIds[r], classes[c], QDateTime(day, QTime(10, 5 * c)));
-        for (int e = 0; e < int(entrants.size()); ++e) {
-            club.Enter(entrants[e], raceIds[r]);
-            const int cls = e / kBoatsPerClass;
-            const QDateTime finish = QDateTime(day, QTime(10, 5 * cls)).addSecs(seconds(random));
-            ResultRow row{finish, e % 17 == 0 ? 4 : 9, 0, 0, e % 23 == 0 ? 1.0 : 0.0};
-            club.Result(raceIds[r], entrants[e], row);
-        }
-    }
-    club.Exec("COMMIT");
-    return raceIds.back();
-}
-
-// The floor: every result of the series read once with its entrant and boat, and every Points
-// written once (with the value read, so that the computing steps meet the same data each time),
-// in one transaction.
-void Floor(int race)
-{
-    Connection cn;
-    cn.Open(DataFile);
-    Transaction transaction(cn);
-    SqlQuery read(cn, QStringLiteral(R"(
-        SELECT Results.Id, Results.Points, Results.Status, Results.CorrectedTime,
-               Results.PenaltyPoints, Entrant.Class, Entrant.EntrantType, Boat.BoatName
-        FROM Schedule
-        JOIN Schedule S1 ON S1.Series = Schedule.Series
-        JOIN Results ON Results.Schedule = S1.Id
-        JOIN Entrant ON Entrant.Id = Results.Entrant
-        JOIN Boat ON Boat.Id = Entrant.Boat
-        WHERE Schedule.Id = ?)"));
-    read.Exec({race});
-    struct Row
-    {
-        int id;
-        QVariant points, status, corrected, penalty, cls, type, name;
-    };
-    std::vector<Row> rows;
-    while (read.Next())
-        rows.push_back({read.Value(0).toInt(), read.Value(1), read.Value(2), read.Value(3),
-                        read.Value(4), read.Value(5), read.Value(6), read.Value(7)});
-    SqlQuery write(cn, QStringLiteral("UPDATE Results SET Points = ? WHERE Id = ?"));
-    for (const Row& row : rows)
-        write.Exec({row.points, row.id});
-    transaction.Commit();
-}
 
 // The computing steps of a combined report for the race, as the report run calls them; the
 // time of each step in milliseconds.
@@ -124,16 +51,6 @@ std::vector<double> Steps(clResults& results, int race)
             std::fprintf(stderr, "unexpected message: %s\n", qPrintable(msg));
     }
     return times;
-}
-
-// The last race as it stands when its results have just been entered: nothing computed yet.
-void EnterLastRace(int race)
-{
-    Connection cn;
-    cn.Open(DataFile);
-    Execute(cn, QStringLiteral(R"(UPDATE Results SET Handicap = NULL, ElapsedTime = NULL,
-        CorrectedTime = NULL, Points = NULL WHERE Schedule = ?)"),
-            {race});
 }
 
 double Sum(const std::vector<double>& times)
@@ -166,9 +83,9 @@ Figures Measure(const QString& folder, int races)
     for (int i = 0; i < kRepeats; ++i) {
         QElapsedTimer timer;
         timer.start();
-        Floor(race);
+        bench::Floor(DataFile, race);
         f.floor = std::min(f.floor, timer.nsecsElapsed() / 1e6);
-        EnterLastRace(race);
+        bench::EnterLastRace(DataFile, race);
         const std::vector<double> times = Steps(results, race);
         if (Sum(times) < f.steps) {
             f.steps = Sum(times);
