@@ -119,6 +119,22 @@ public:
     QString RemoveEntrant(const QVariant& Id);
 
     // ---- People --------------------------------------------------------------------------
+    // Reads that find nothing leave vRecords as passed, except GetPersonDetails (a "C-" text)
+    // and the two searches (one empty cell).
+    QString GetPeople(RecordTable& vRecords);
+    QString GetPersonDetails(int Id, RecordTable& vRecords);
+    QString FindName(const QString& Forename, const QString& Surname, RecordTable& vRecords);
+    QString FindPerson(const QString& sPerson, RecordTable& vRecords);
+    QString GetSeriesForPerson(int Id, RecordTable& vRecords);
+    QString GetBoatsOwned(int Id, RecordTable& vRecords);
+    // Id 0 adds a person; Id then holds the person's key.
+    QString PutPersonalDetails(int& Id, const QString& sTitle, const QString& sForename,
+                               const QString& sSurname, const QString& sAddr1,
+                               const QString& sAddr2, const QString& sCity,
+                               const QString& sPostcode, const QString& sCountry,
+                               const QString& sEvening, const QString& sFax, const QString& sDay,
+                               const QString& sMobile, bool bMember, const QString& sEmail);
+    QString RemovePerson(const QVariant& Id);
 
     // ---- Boats and models ----------------------------------------------------------------
     // Reads that find nothing leave vRecords as passed, except GetModels, GetModelDetails and
@@ -139,6 +155,19 @@ public:
     QString RemoveModel(const QVariant& Id);
 
     // ---- Handicaps and handicap types ----------------------------------------------------
+    // The action number Id: above 0 edits that handicap, 0 makes a new one, below 0 revises
+    // handicap -Id (a new row from the start date; the old one expires the day before).
+    // GetHandicapDetail gives the row, or the template of a new or revised handicap.
+    QString GetHandicapDetail(int Id, RecordTable& vRecords);
+    // The reads below leave vRecords as passed when nothing is found.
+    QString GetHandicaps(int Id, RecordTable& vRecords);
+    QString GetHandicapTypes(RecordTable& vRecords);
+    QString GetBoatsUsingHandicap(int Id, RecordTable& vRecords);
+    QString GetSeriesUsingHandicap(int Id, RecordTable& vRecords);
+    QString GetClassesUsingHandicap(int Id, RecordTable& vRecords);
+    QString PutHandicapDetails(int Id, int iBoat, short iType, const QString& sValue,
+                               const QString& sStart, const QString& sExpire);
+    QString RemoveHandicapType(const QVariant& Id);
 
     // ---- Scoring: result times, race points, series points -------------------------------
     // The computing steps of a results report, run in this order by the report run; each

@@ -282,7 +282,9 @@ QString clResults::ComputePoints(int Id, int iType)
                     query.Value(4),
                     query.Value(5).isNull() ? 0 : ToLong(query.Value(5)),
                     query.Value(6).toInt() != 0,
-                    query.Value(7)};
+                    query.Value(7),
+                    0,
+                    {}};
             const int statusRank = row.status.isNull() ? 2 : row.status.toInt() > 8 ? 0 : 1;
             row.key = {row.start,
                        !row.onList,

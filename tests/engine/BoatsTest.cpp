@@ -4,23 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-
-namespace
-{
-// A table a caller passes in, to see that a read left it as it was.
-RecordTable Sentinel()
-{
-    RecordTable table(1, 1);
-    table(0, 0) = QStringLiteral("kept");
-    return table;
-}
-
-bool FailedWith(const QString& message, int number, const char* where)
-{
-    return message.startsWith(QStringLiteral("C-Error  %1 raised by ").arg(number)) &&
-           message.contains(QStringLiteral(" in %1\r").arg(QLatin1String(where)));
-}
-} // namespace
+#include "ReadAssertions.h"
 
 using BoatsTest = EngineFixture;
 
