@@ -261,6 +261,8 @@ public:
 
 private:
     QString ConnectDb();
+    // The removals show a failure to open the data file at once as well as returning it.
+    QString ConnectOrShow();
     QString SetLastModified();
 
     // The frame of every operation: the body gets the message text, which starts empty, and
@@ -274,9 +276,7 @@ private:
 
     bool IsConnected = false;
 
-    // ---- People, boats and handicaps (private) ------------------------------------------
-    // The removals show a failure to open the data file at once as well as returning it.
-    QString ConnectOrShow();
+    // ---- People and boats (private) ---------------------------------------------------
     // One row per series title in which `entrantColumn` of an entry is `id`, series without
     // races left out: (earliest race date, title), latest first.
     RecordTable SeriesEntered(const char* entrantColumn, int id);

@@ -25,13 +25,6 @@ double Metres(double value, const char* what)
 }
 } // namespace
 
-QString clResults::ConnectOrShow()
-{
-    const QString sMsg = ConnectDb();
-    ShowMessage(sMsg);
-    return sMsg;
-}
-
 RecordTable clResults::SeriesEntered(const char* entrantColumn, int id)
 {
     RecordTable rows = Select(cn,

@@ -12,6 +12,13 @@ QString clResults::ConnectDb()
     });
 }
 
+QString clResults::ConnectOrShow()
+{
+    const QString sMsg = ConnectDb();
+    ShowMessage(sMsg);
+    return sMsg;
+}
+
 QString clResults::GetSetting(const QString& sSetting, QString& sValue)
 {
     return Read("GetSetting", [&](QString&) {
