@@ -10,8 +10,7 @@ QString ReportPath;
 int SelectedId = 0;
 QString gCrLf = QStringLiteral("\r\n");
 
-namespace
-{
+namespace {
 MessagePresenter* g_presenter = nullptr;
 QString g_programFolder;
 } // namespace

@@ -12,8 +12,7 @@
 
 #include "EngineError.h"
 
-namespace
-{
+namespace {
 std::atomic<int> g_connectionCount{0};
 
 [[noreturn]] void ThrowSqlError(const QSqlError& error, const QString& context)
@@ -174,7 +173,9 @@ QVariant CellForm(const QVariant& raw, CellKind kind)
 }
 } // namespace
 
-Connection::Connection() : m_name(QStringLiteral("sailtally-%1").arg(++g_connectionCount)) {}
+Connection::Connection() : m_name(QStringLiteral("sailtally-%1").arg(++g_connectionCount))
+{
+}
 
 Connection::~Connection()
 {

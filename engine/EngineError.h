@@ -7,8 +7,7 @@
 
 // Numbers of the failures the engine raises itself. Database failures carry SQLite's own
 // result code with the source "SQLite".
-namespace ErrorNumber
-{
+namespace ErrorNumber {
 constexpr int Overflow = 6;
 constexpr int SubscriptOutOfRange = 9;
 constexpr int TypeMismatch = 13;
@@ -18,10 +17,10 @@ constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
 constexpr int InvalidUse = 5;
 constexpr int InvalidUseOfNull = 94;
-constexpr int NoCurrentRecord = 3021; // a row was read or written that is not there
+constexpr int NoCurrentRecord = 3021;   // a row was read or written that is not there
 constexpr int CannotCreateObject = 429; // a program the system drives could not be started
-constexpr int DatabaseFailure = 3000; // a database failure that SQLite gave no code for
-constexpr int XslFailure = 3100;      // a stylesheet that is no XSLT, or a failed transformation
+constexpr int DatabaseFailure = 3000;   // a database failure that SQLite gave no code for
+constexpr int XslFailure = 3100;        // a stylesheet that is no XSLT, or a failed transformation
 } // namespace ErrorNumber
 
 inline constexpr const char* kEngineSource = "Sailtally";

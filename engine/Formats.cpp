@@ -7,8 +7,7 @@
 
 #include "EngineError.h"
 
-namespace
-{
+namespace {
 enum class DateOrder
 {
     DMY,

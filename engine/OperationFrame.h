@@ -7,8 +7,7 @@
 #include "EngineError.h"
 #include "clResults.h"
 
-namespace detail
-{
+namespace detail {
 template <class Body> QString RunFrame(const char* sWhere, Body&& body)
 {
     QString sMsg;

@@ -231,13 +231,12 @@ public:
     // The results document (root Sailtally) from the tables of GetSailtally,
     // GetCumulativeResults and ComputeSeriesPoints. ReportSailtally sets the class titles in
     // vInfo, then calls ReportXML.
-    QString ReportSailtally(int iType, const QString& sLetter, int ViewMode,
-                            RecordTable& vInfo, const RecordTable& vProblems,
-                            const RecordTable& vSailtally, const RecordTable& vCumulative,
-                            const RecordTable& vDiscards, QString& sXML);
-    QString ReportXML(int iType, const QString& sLetter, int ViewMode,
-                      const RecordTable& vInfo, const RecordTable& vSailtally,
-                      const RecordTable& vCumulative, QString& sXML);
+    QString ReportSailtally(int iType, const QString& sLetter, int ViewMode, RecordTable& vInfo,
+                            const RecordTable& vProblems, const RecordTable& vSailtally,
+                            const RecordTable& vCumulative, const RecordTable& vDiscards,
+                            QString& sXML);
+    QString ReportXML(int iType, const QString& sLetter, int ViewMode, const RecordTable& vInfo,
+                      const RecordTable& vSailtally, const RecordTable& vCumulative, QString& sXML);
     // The race list and standings of one class.
     QString ReportSeriesXML(int iClass, const RecordTable& vCumulative, QString& sXML);
 

@@ -4,8 +4,7 @@
 #include "Formats.h"
 #include "OperationFrame.h"
 
-namespace
-{
+namespace {
 // The numeric sail number: the digits of the full sail number, in order, read as a number
 // (0 without digits). Too many digits overflow, so such a boat cannot be saved.
 int SailNumber(const QString& sSailNo)

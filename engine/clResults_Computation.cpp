@@ -1,8 +1,8 @@
 // Scoring: result times, race points and series points of the races up to a chosen race.
 //
 // Each step reads the rows it works on once, computes in memory and writes back what changed with
-// one prepared statement per table, inside the operation's transaction. "The races up to this one" are the
-// races of the chosen race's series dated on or before it (alias S1 in the queries below).
+// one prepared statement per table, inside the operation's transaction. "The races up to this one"
+// are the races of the chosen race's series dated on or before it (alias S1 in the queries below).
 #include <algorithm>
 #include <cmath>
 #include <map>

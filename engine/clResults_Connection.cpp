@@ -67,7 +67,8 @@ QString clResults::PutOptions(const QString& sHeading, const QString& sComment,
             return;
         }
         if (!id)
-            id = SelectValue(cn, QStringLiteral("SELECT Id FROM HandicapType WHERE Id = ?"), {HCId});
+            id =
+                SelectValue(cn, QStringLiteral("SELECT Id FROM HandicapType WHERE Id = ?"), {HCId});
         if (id)
             Execute(cn, QStringLiteral("UPDATE HandicapType SET Description = ? WHERE Id = ?"),
                     {sHC, *id});
@@ -80,6 +81,7 @@ QString clResults::PutOptions(const QString& sHeading, const QString& sComment,
 QString clResults::SetLastModified()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    return PutSetting(QStringLiteral("LastModified"), FormatPicture(now, QStringLiteral("dd mmm yyyy")) +
-                                                          " " + now.toString(QStringLiteral("HH:mm")));
+    return PutSetting(QStringLiteral("LastModified"),
+                      FormatPicture(now, QStringLiteral("dd mmm yyyy")) + " " +
+                          now.toString(QStringLiteral("HH:mm")));
 }

@@ -6,7 +6,7 @@
 
 namespace {
 // The race a slot of a race list names; 0 for an empty slot.
-int SlotRace(const QVariant &slot)
+int SlotRace(const QVariant& slot)
 {
     if (!slot.isValid() || slot.isNull() ||
         (slot.typeId() == QMetaType::QString && slot.toString().isEmpty()))
@@ -21,9 +21,9 @@ RecordTable RowsOrEmpty(RecordTable rows)
 }
 } // namespace
 
-QString clResults::GetEntriesForRace(int Id, RecordTable &vRecords)
+QString clResults::GetEntriesForRace(int Id, RecordTable& vRecords)
 {
-    return Read("GetEntriesForRace", [&](QString &) {
+    return Read("GetEntriesForRace", [&](QString&) {
         vRecords = RowsOrEmpty(Select(cn, QStringLiteral(R"(
             SELECT Entrant.Id, Boat.BoatName, Boat.FullSailNo
             FROM EntryList
@@ -36,9 +36,9 @@ QString clResults::GetEntriesForRace(int Id, RecordTable &vRecords)
     });
 }
 
-QString clResults::GetEntries(int Id, RecordTable &vRecords)
+QString clResults::GetEntries(int Id, RecordTable& vRecords)
 {
-    return Read("GetEntries", [&](QString &) {
+    return Read("GetEntries", [&](QString&) {
         vRecords = RowsOrEmpty(Select(cn, QStringLiteral(R"(
             SELECT Boat.Id, Boat.BoatName, Entrant.Id, Boat.FullSailNo
             FROM Entrant INNER JOIN Boat ON Entrant.Boat = Boat.Id
@@ -48,11 +48,11 @@ QString clResults::GetEntries(int Id, RecordTable &vRecords)
     });
 }
 
-QString clResults::GetEntryDetails(int Id, int iSeries, int &iEnteredBy, int &iClass,
-                                   QString &tDate, int &iSeriesEntry, QString &ListAs,
-                                   RecordTable &vRaces)
+QString clResults::GetEntryDetails(int Id, int iSeries, int& iEnteredBy, int& iClass,
+                                   QString& tDate, int& iSeriesEntry, QString& ListAs,
+                                   RecordTable& vRaces)
 {
-    return Read("GetEntryDetails", [&](QString &sMsg) {
+    return Read("GetEntryDetails", [&](QString& sMsg) {
         SqlQuery entry(cn, QStringLiteral(R"(
             SELECT Entrant.Id, Entrant.Class, Entrant.EntrantType, Entrant.Entrant,
                    Entrant.EntryDate, Entrant.NameOnResults, Class.HandicapType
@@ -91,14 +91,14 @@ QString clResults::GetEntryDetails(int Id, int iSeries, int &iEnteredBy, int &iC
 }
 
 QString clResults::PutEntryDetails(int Id, int iSeries, int iEnteredBy, int iClass,
-                                   const QString &tDate, int iSeriesEntry, const QString &ListAs,
-                                   QVariantList &vRaces)
+                                   const QString& tDate, int iSeriesEntry, const QString& ListAs,
+                                   QVariantList& vRaces)
 {
-    return Write("PutEntryDetails", [&](QString &sMsg) {
+    return Write("PutEntryDetails", [&](QString& sMsg) {
         // Converted before anything is written; the caller's list changes only on success.
         const QDate entryDate = ToDate(tDate);
         std::vector<int> races;
-        for (const QVariant &slot : vRaces)
+        for (const QVariant& slot : vRaces)
             races.push_back(SlotRace(slot));
         const QVariant name = ListAs.isEmpty() ? QVariant() : QVariant(ListAs);
         const int cls = iClass < 0 ? 0 : iClass;
@@ -132,7 +132,7 @@ QString clResults::PutEntryDetails(int Id, int iSeries, int iEnteredBy, int iCla
         for (int row = 0; row < entered.Rows(); ++row) {
             const int race = ToLong(entered(1, row));
             bool given = false;
-            for (int &slot : races)
+            for (int& slot : races)
                 if (slot == race) {
                     slot = 0;
                     given = true;
@@ -158,9 +158,9 @@ QString clResults::PutEntryDetails(int Id, int iSeries, int iEnteredBy, int iCla
     });
 }
 
-QString clResults::GetEntryClasses(int Id, RecordTable &vRecords)
+QString clResults::GetEntryClasses(int Id, RecordTable& vRecords)
 {
-    return Read("GetEntryClasses", [&](QString &sMsg) {
+    return Read("GetEntryClasses", [&](QString& sMsg) {
         if (Id <= 0)
             return;
         RecordTable rows = Select(cn, QStringLiteral(R"(
@@ -176,11 +176,11 @@ QString clResults::GetEntryClasses(int Id, RecordTable &vRecords)
     });
 }
 
-QString clResults::RemoveEntrant(const QVariant &Id)
+QString clResults::RemoveEntrant(const QVariant& Id)
 {
     if (QString sMsg = ConnectOrShow(); !sMsg.isEmpty())
         return sMsg;
-    return Write("RemoveEntrant", [&](QString &) {
+    return Write("RemoveEntrant", [&](QString&) {
         const int entrant = ToLong(Id);
         Execute(cn, QStringLiteral("DELETE FROM Results WHERE Entrant = ?"), {entrant});
         Execute(cn, QStringLiteral("DELETE FROM EntryList WHERE Entrant = ?"), {entrant});

@@ -2,8 +2,7 @@
 #include "Formats.h"
 #include "OperationFrame.h"
 
-namespace
-{
+namespace {
 const QString kDatePicture = QStringLiteral("dd/mm/yyyy");
 
 // The earliest race date of each row, which comes back as text from the aggregate.

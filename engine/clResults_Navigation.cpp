@@ -4,16 +4,16 @@
 
 namespace {
 // Replaces vRecords only when the query found rows.
-void KeepRows(RecordTable &vRecords, RecordTable rows)
+void KeepRows(RecordTable& vRecords, RecordTable rows)
 {
     if (rows.Rows() > 0)
         vRecords = std::move(rows);
 }
 } // namespace
 
-QString clResults::GetYears(RecordTable &vRecords)
+QString clResults::GetYears(RecordTable& vRecords)
 {
-    return Read("GetYears", [&](QString &) {
+    return Read("GetYears", [&](QString&) {
         // A race without a date is scheduled in no year.
         KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT DISTINCT strftime('%Y', Schedule.RaceDate) AS SeriesYear
@@ -23,9 +23,9 @@ QString clResults::GetYears(RecordTable &vRecords)
     });
 }
 
-QString clResults::GetSeries(RecordTable &vRecords, const QString &SeriesYear)
+QString clResults::GetSeries(RecordTable& vRecords, const QString& SeriesYear)
 {
-    return Read("GetSeries", [&](QString &) {
+    return Read("GetSeries", [&](QString&) {
         if (!SeriesYear.isEmpty())
             KeepRows(vRecords, Select(cn, QStringLiteral(R"(
                 SELECT DISTINCT Series.Id, Series.Title
@@ -39,9 +39,9 @@ QString clResults::GetSeries(RecordTable &vRecords, const QString &SeriesYear)
     });
 }
 
-QString clResults::GetSchedule(RecordTable &vRecords, int SeriesId)
+QString clResults::GetSchedule(RecordTable& vRecords, int SeriesId)
 {
-    return Read("GetSchedule", [&](QString &) {
+    return Read("GetSchedule", [&](QString&) {
         KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT Schedule.Id, Schedule.RaceName, Schedule.RaceDate, Schedule.InSubSeries
             FROM Schedule INNER JOIN Series ON Schedule.Series = Series.Id
@@ -51,18 +51,18 @@ QString clResults::GetSchedule(RecordTable &vRecords, int SeriesId)
     });
 }
 
-QString clResults::GetCurrentYear(RecordTable &vRecords, QString &Id)
+QString clResults::GetCurrentYear(RecordTable& vRecords, QString& Id)
 {
-    return Combine("GetCurrentYear", [&](QString &sMsg) {
+    return Combine("GetCurrentYear", [&](QString& sMsg) {
         sMsg = GetYears(vRecords);
         if (sMsg.isEmpty())
             sMsg = GetSetting(QStringLiteral("LastSeriesYr"), Id);
     });
 }
 
-QString clResults::GetCurrentSeries(RecordTable &vRecords, int &Id, const QString &SeriesYear)
+QString clResults::GetCurrentSeries(RecordTable& vRecords, int& Id, const QString& SeriesYear)
 {
-    return Combine("GetCurrentSeries", [&](QString &sMsg) {
+    return Combine("GetCurrentSeries", [&](QString& sMsg) {
         sMsg = GetSeries(vRecords, SeriesYear);
         QString sLast;
         if (sMsg.isEmpty())
@@ -72,11 +72,11 @@ QString clResults::GetCurrentSeries(RecordTable &vRecords, int &Id, const QStrin
     });
 }
 
-QString clResults::GetCurrentSchedule(RecordTable &vRecords, int iSeriesId, int &Id)
+QString clResults::GetCurrentSchedule(RecordTable& vRecords, int iSeriesId, int& Id)
 {
     // The setting is read first here; the stored race is handed back even when listing the
     // races failed, and the caller decides what to select.
-    return Combine("GetCurrentSchedule", [&](QString &sMsg) {
+    return Combine("GetCurrentSchedule", [&](QString& sMsg) {
         QString sLast;
         sMsg = GetSetting(QStringLiteral("LastSchedule"), sLast);
         if (!sMsg.isEmpty())

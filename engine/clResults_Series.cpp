@@ -4,22 +4,22 @@
 
 namespace {
 // Saving a row that is not there fails as setting its first field would.
-void UpdateRow(const Connection &cn, const QString &sql, std::initializer_list<QVariant> values)
+void UpdateRow(const Connection& cn, const QString& sql, std::initializer_list<QVariant> values)
 {
     if (Execute(cn, sql, values) == 0)
         ThrowNoCurrentRecord();
 }
 
 // An optional text field: the empty text is stored as Null.
-QVariant NullWhenEmpty(const QString &text)
+QVariant NullWhenEmpty(const QString& text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 } // namespace
 
-QString clResults::GetSeriesDetails(const QVariant &Id, RecordTable &vRecords)
+QString clResults::GetSeriesDetails(const QVariant& Id, RecordTable& vRecords)
 {
-    return Read("GetSeriesDetails", [&](QString &) {
+    return Read("GetSeriesDetails", [&](QString&) {
         RecordTable rows = Select(cn, QStringLiteral(R"(
             SELECT Title, SubseriesTitle, Scoring, Discards FROM Series WHERE Id = ?)"),
                                   {ToLong(Id)});
@@ -29,9 +29,9 @@ QString clResults::GetSeriesDetails(const QVariant &Id, RecordTable &vRecords)
     });
 }
 
-QString clResults::GetClassSplits(RecordTable &vRecords, const QVariant &Id)
+QString clResults::GetClassSplits(RecordTable& vRecords, const QVariant& Id)
 {
-    return Read("GetClassSplits", [&](QString &) {
+    return Read("GetClassSplits", [&](QString&) {
         RecordTable rows = Select(cn, QStringLiteral(R"(
             SELECT Class.Id, HandicapType.Description, Class.ClassName, Class.MinTCF
             FROM Class INNER JOIN HandicapType ON Class.HandicapType = HandicapType.Id
@@ -44,9 +44,9 @@ QString clResults::GetClassSplits(RecordTable &vRecords, const QVariant &Id)
     });
 }
 
-QString clResults::GetClassDetails(int Id, RecordTable &vRecords)
+QString clResults::GetClassDetails(int Id, RecordTable& vRecords)
 {
-    return Read("GetClassDetails", [&](QString &) {
+    return Read("GetClassDetails", [&](QString&) {
         RecordTable rows = Select(
             cn, QStringLiteral("SELECT HandicapType, ClassName, MinTCF FROM Class WHERE Id = ?"),
             {Id});
@@ -55,9 +55,9 @@ QString clResults::GetClassDetails(int Id, RecordTable &vRecords)
     });
 }
 
-QString clResults::GetRaceDetails(int Id, RecordTable &vRecords)
+QString clResults::GetRaceDetails(int Id, RecordTable& vRecords)
 {
-    return Read("GetRaceDetails", [&](QString &) {
+    return Read("GetRaceDetails", [&](QString&) {
         RecordTable rows = Select(cn, QStringLiteral(R"(
             SELECT RaceName, RaceDate, InSubSeries, Reference FROM Schedule WHERE Id = ?)"),
                                   {Id});
@@ -66,10 +66,10 @@ QString clResults::GetRaceDetails(int Id, RecordTable &vRecords)
     });
 }
 
-QString clResults::PutSeriesDetails(int &Id, const QString &sTitle, const QString &SubTitle,
-                                    int Scoring, const QString &Discards)
+QString clResults::PutSeriesDetails(int& Id, const QString& sTitle, const QString& SubTitle,
+                                    int Scoring, const QString& Discards)
 {
-    return Write("PutSeriesDetails", [&](QString &sMsg) {
+    return Write("PutSeriesDetails", [&](QString& sMsg) {
         const int discards = ToLong(Discards);
         int row = Id;
         if (row == 0) {
@@ -90,10 +90,10 @@ QString clResults::PutSeriesDetails(int &Id, const QString &sTitle, const QStrin
     });
 }
 
-QString clResults::PutClassDetails(int Id, int iSeries, const QString &sTitle,
-                                   const QString &sValue, int iType)
+QString clResults::PutClassDetails(int Id, int iSeries, const QString& sTitle,
+                                   const QString& sValue, int iType)
 {
-    return Write("PutClassDetails", [&](QString &sMsg) {
+    return Write("PutClassDetails", [&](QString& sMsg) {
         const QVariant minTcf = sValue.isEmpty() ? QVariant() : QVariant(ToDouble(sValue));
         if (Id == 0)
             Execute(cn, QStringLiteral(R"(
@@ -108,11 +108,11 @@ QString clResults::PutClassDetails(int Id, int iSeries, const QString &sTitle,
     });
 }
 
-QString clResults::PutScheduleDetails(QVariant &Id, const QVariant &iSeries, const QVariant &tTitle,
-                                      const QVariant &tDate, const QVariant &cSubseries,
-                                      const QVariant &tRaceRef)
+QString clResults::PutScheduleDetails(QVariant& Id, const QVariant& iSeries, const QVariant& tTitle,
+                                      const QVariant& tDate, const QVariant& cSubseries,
+                                      const QVariant& tRaceRef)
 {
-    return Write("PutScheduleDetails", [&](QString &sMsg) {
+    return Write("PutScheduleDetails", [&](QString& sMsg) {
         // Every value is converted before anything is written: a date text that is no date
         // stores nothing.
         int row = ToLong(Id);
@@ -137,9 +137,9 @@ QString clResults::PutScheduleDetails(QVariant &Id, const QVariant &iSeries, con
     });
 }
 
-QString clResults::RemoveClass(const QVariant &Id)
+QString clResults::RemoveClass(const QVariant& Id)
 {
-    return Write("RemoveClass", [&](QString &sMsg) {
+    return Write("RemoveClass", [&](QString& sMsg) {
         const int cls = ToLong(Id);
         if (SelectValue(cn, QStringLiteral("SELECT count(*) FROM Entrant WHERE Class = ?"), {cls})
                 ->toInt() > 0) {
@@ -151,9 +151,9 @@ QString clResults::RemoveClass(const QVariant &Id)
     });
 }
 
-QString clResults::RemoveSchedule(const QVariant &Id)
+QString clResults::RemoveSchedule(const QVariant& Id)
 {
-    return Write("RemoveSchedule", [&](QString &sMsg) {
+    return Write("RemoveSchedule", [&](QString& sMsg) {
         const int race = ToLong(Id);
         if (SelectValue(cn, QStringLiteral("SELECT count(*) FROM EntryList WHERE Schedule = ?"),
                         {race})
@@ -166,11 +166,11 @@ QString clResults::RemoveSchedule(const QVariant &Id)
     });
 }
 
-QString clResults::RemoveSeries(const QVariant &Id)
+QString clResults::RemoveSeries(const QVariant& Id)
 {
     if (QString sMsg = ConnectOrShow(); !sMsg.isEmpty())
         return sMsg;
-    return Write("RemoveSeries", [&](QString &) {
+    return Write("RemoveSeries", [&](QString&) {
         Execute(cn, QStringLiteral("DELETE FROM Series WHERE Id = ?"), {ToLong(Id)});
     });
 }

@@ -23,7 +23,8 @@ void MessageBoxPresenter::Present(MessageIcon icon, const QString& title, const 
     box.setWindowTitle(title);
     // An error text joins its parts with a lone carriage return: show it as a line break.
     QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(shown);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

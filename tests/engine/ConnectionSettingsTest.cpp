@@ -10,13 +10,17 @@ using ConnectionSettingsTest = EngineFixture;
 
 TEST_F(ConnectionSettingsTest, NewDataFileHoldsTheTablesAndTheRowsItComesWith)
 {
-    const QStringList tables = {"People", "BoatType", "Boat", "HandicapType", "Handicap",
-                                "Scoring", "Points", "DiscardSystem", "Discards", "Series",
-                                "Class", "Schedule", "Start", "Entrant", "EntryList", "Results",
-                                "Status", "Settings"};
+    const QStringList tables = {"People",  "BoatType", "Boat",          "HandicapType", "Handicap",
+                                "Scoring", "Points",   "DiscardSystem", "Discards",     "Series",
+                                "Class",   "Schedule", "Start",         "Entrant",      "EntryList",
+                                "Results", "Status",   "Settings"};
     for (const QString& table : tables)
-        EXPECT_EQ(club->Value("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?",
-                              {table}).toInt(), 1) << table.toStdString();
+        EXPECT_EQ(
+            club->Value("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?",
+                        {table})
+                .toInt(),
+            1)
+            << table.toStdString();
 
     const RecordTable status = club->Rows("SELECT Id FROM Status ORDER BY Code COLLATE UNOCASE");
     ASSERT_EQ(status.Rows(), 9);
@@ -64,9 +68,9 @@ TEST_F(ConnectionSettingsTest, PutOptionsAddsRenamesAndRefusesADuplicateName)
         int systems;
     } cases[] = {
         {"Portsmouth Yardstick", 0, "", 2},
-        {"O'Neill rating", 2, "", 2},                  // renames the system just added
+        {"O'Neill rating", 2, "", 2}, // renames the system just added
         {"CLUB TCF", 2, "E-Another handicap system named 'CLUB TCF' already exists", 2},
-        {"o'neill RATING", 2, "", 2},                  // its own name in another case
+        {"o'neill RATING", 2, "", 2}, // its own name in another case
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +79,8 @@ TEST_F(ConnectionSettingsTest, PutOptionsAddsRenamesAndRefusesADuplicateName)
     }
     EXPECT_EQ(club->Value("SELECT Description FROM HandicapType WHERE Id = 2").toString(),
               "o'neill RATING");
-    EXPECT_EQ(club->Value("SELECT Description FROM HandicapType WHERE Id = 1").toString(), "Club TCF");
+    EXPECT_EQ(club->Value("SELECT Description FROM HandicapType WHERE Id = 1").toString(),
+              "Club TCF");
     EXPECT_EQ(club->Setting("Header"), "Head");
     EXPECT_EQ(club->Setting("Footnote"), "Foot");
 }
@@ -95,7 +100,8 @@ TEST_F(ConnectionSettingsTest, ASuccessfulSaveStampsAndARefusedOneDoesNot)
 
     EXPECT_EQ(results->PutOptions("", "", "", 1, "Club TCF"), "");
     const QString stamp = club->Setting("LastModified");
-    EXPECT_TRUE(QRegularExpression(R"(^\d\d [A-Z][a-z]{2} \d{4} \d\d:\d\d$)").match(stamp).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(R"(^\d\d [A-Z][a-z]{2} \d{4} \d\d:\d\d$)").match(stamp).hasMatch())
         << stamp.toStdString();
     const QDateTime now = QDateTime::currentDateTime();
     EXPECT_TRUE(stamp.startsWith(now.toString("dd ")) || now.time().hour() == 0);

@@ -15,7 +15,7 @@ RecordTable Sentinel()
 }
 
 // The (race, handicap) rows of a race list, in a fixed order.
-QStringList RaceRows(const RecordTable &races)
+QStringList RaceRows(const RecordTable& races)
 {
     QStringList rows;
     for (int row = 0; row < races.Rows(); ++row)
@@ -148,7 +148,7 @@ TEST_F(EntriesTest, TheRaceListCarriesEveryHandicapValidOnTheRaceDate)
     club->Handicap(club->Boat("Tern", "GBR 9"), py, 2.0, QVariant()); // another boat
     const struct
     {
-        const char *date;
+        const char* date;
         QStringList values;
     } cases[] = {
         {"2009-03-05", {"0.9", "0.95"}}, // both bounds hold on the day itself
@@ -158,10 +158,10 @@ TEST_F(EntriesTest, TheRaceListCarriesEveryHandicapValidOnTheRaceDate)
     };
     QStringList expected;
     QList<int> raceIds;
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         const int race = club->Race(series, c.date, c.date);
         raceIds << race;
-        for (const QString &value : c.values)
+        for (const QString& value : c.values)
             expected << QString::number(race) + ":" + value;
     }
     expected.sort();
@@ -243,14 +243,14 @@ TEST_F(EntriesTest, PutEntryDetailsWithInputThatDoesNotConvertStoresNothing)
     const int entry = club->Entrant(series, gull, cls, owner, 0, {race});
     const struct
     {
-        const char *date;
+        const char* date;
         QVariantList raceSlots;
     } cases[] = {
         {"31/02/2009", {race, QVariant()}},
         {"", {race}},
         {"05/03/2009", {race, QString("Race 2")}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.date);
         QVariantList raceSlots = c.raceSlots;
         const QString message =

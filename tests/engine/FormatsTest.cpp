@@ -51,9 +51,17 @@ TEST(UserNumberTest, ReadsSignsDecimalsAndGrouping)
         const char* text;
         std::optional<double> expected;
     } cases[] = {
-        {"1", 1.0},       {"-2.5", -2.5},   {"+3", 3.0},     {" 4.25 ", 4.25},
-        {"1,234.5", 1234.5}, {"0", 0.0},    {"abc", std::nullopt}, {"", std::nullopt},
-        {"1.2.3", std::nullopt}, {"inf", std::nullopt}, {"12a", std::nullopt},
+        {"1", 1.0},
+        {"-2.5", -2.5},
+        {"+3", 3.0},
+        {" 4.25 ", 4.25},
+        {"1,234.5", 1234.5},
+        {"0", 0.0},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"inf", std::nullopt},
+        {"12a", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -116,7 +124,8 @@ TEST(FormatPictureTest, FormatsNumbersDatesAndTexts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.picture) + " " + c.expected);
-        EXPECT_EQ(FormatPicture(c.value, QString::fromUtf8(c.picture)), QString::fromUtf8(c.expected));
+        EXPECT_EQ(FormatPicture(c.value, QString::fromUtf8(c.picture)),
+                  QString::fromUtf8(c.expected));
     }
     EXPECT_EQ(FormatShortDate(QDate(2009, 3, 5)), "05/03/2009");
 }

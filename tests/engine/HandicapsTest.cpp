@@ -9,8 +9,7 @@
 
 using HandicapsTest = EngineFixture;
 
-namespace
-{
+namespace {
 QString Today()
 {
     return QDate::currentDate().toString("dd/MM/yyyy");

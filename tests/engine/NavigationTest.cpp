@@ -5,7 +5,7 @@
 #include "EngineFixture.h"
 
 namespace {
-QStringList Column(const RecordTable &table, int column)
+QStringList Column(const RecordTable& table, int column)
 {
     QStringList values;
     for (int row = 0; row < table.Rows(); ++row)
@@ -56,14 +56,14 @@ TEST_F(NavigationTest, SeriesOfAYearAreThoseRacingInItEachOnceAndAllWithoutAYear
 {
     const struct
     {
-        const char *year;
+        const char* year;
         QStringList titles;
     } cases[] = {
         {"2008", {"Autumn"}},
         {"2009", {"Autumn", "b spring"}},
         {"", {"Autumn", "b spring", "Winter"}}, // by title, whatever the case of the letters
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.year);
         RecordTable series;
         EXPECT_EQ(results->GetSeries(series, c.year), "");
@@ -120,7 +120,7 @@ TEST_F(NavigationTest, CurrentSeriesAndScheduleHandBackTheStoredChoice)
 {
     const struct
     {
-        const char *stored; // nullptr: no row
+        const char* stored; // nullptr: no row
         int expected;       // the caller passes -5
     } cases[] = {
         {nullptr, -5},
@@ -128,7 +128,7 @@ TEST_F(NavigationTest, CurrentSeriesAndScheduleHandBackTheStoredChoice)
         {"2", 2},
         {"12345", 12345}, // names no row: the caller decides what to select
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(absent)");
         club->Exec("DELETE FROM Settings WHERE Parameter IN ('LastSeries', 'LastSchedule')");
         if (c.stored) {
@@ -188,7 +188,7 @@ TEST_F(NavigationTest, AnInnerFailurePassesThroughWithItsOwnTag)
     RecordTable table;
     QString year;
     int id = 0;
-    for (const QString &message :
+    for (const QString& message :
          {results->GetCurrentYear(table, year), results->GetCurrentSeries(table, id, ""),
           results->GetCurrentSchedule(table, 1, id)})
         EXPECT_TRUE(message.startsWith("C-Error  53 raised by Sailtally in ConnectDb\r"))

@@ -8,8 +8,7 @@
 
 using PeopleTest = EngineFixture;
 
-namespace
-{
+namespace {
 QString Save(clResults& results, int& id, const QString& first, const QString& last,
              bool member = false)
 {

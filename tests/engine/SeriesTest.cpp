@@ -12,7 +12,7 @@ RecordTable Sentinel()
     return table;
 }
 
-bool IsNoRowFailure(const QString &message, const char *tag)
+bool IsNoRowFailure(const QString& message, const char* tag)
 {
     return message.startsWith(QStringLiteral("C-Error  3021 raised by Sailtally in ") +
                               QLatin1String(tag) + "\r");
@@ -125,14 +125,14 @@ TEST_F(SeriesTest, PutSeriesDetailsThatFailsStoresNothing)
     const struct
     {
         int id;
-        const char *discards;
-        const char *failure; // what the "C-" text starts with
+        const char* discards;
+        const char* failure; // what the "C-" text starts with
     } cases[] = {
         {0, "one", "C-Error  13 raised by Sailtally in PutSeriesDetails\r"},
         {0, "", "C-Error  13 raised by Sailtally in PutSeriesDetails\r"},
         {4711, "1", "C-Error  3021 raised by Sailtally in PutSeriesDetails\r"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.discards);
         int id = c.id;
         const QString message = results->PutSeriesDetails(id, "Autumn", "", 1, c.discards);
@@ -148,10 +148,10 @@ TEST_F(SeriesTest, PutClassDetailsStoresTheMinimumTcfOrNull)
     const int series = club->Series("Autumn");
     const struct
     {
-        const char *value;
+        const char* value;
         QVariant stored;
     } cases[] = {{"", QVariant()}, {"0.85", 0.85}, {"1,000", 1000.0}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         club->Exec("DELETE FROM Class");
         EXPECT_EQ(results->PutClassDetails(0, series, "Fast", c.value, kDefaultHandicapType), "");
@@ -218,15 +218,15 @@ TEST_F(SeriesTest, PutScheduleDetailsThatFailsStoresNothing)
     const struct
     {
         QVariant id;
-        const char *date;
-        const char *failure;
+        const char* date;
+        const char* failure;
     } cases[] = {
         {QVariant("0"), "31/02/2009", "C-Error  13 raised by Sailtally in PutScheduleDetails\r"},
         {QVariant("0"), "", "C-Error  13 raised by Sailtally in PutScheduleDetails\r"},
         {QVariant("race"), "05/03/2009", "C-Error  13 raised by Sailtally in PutScheduleDetails\r"},
         {QVariant(4711), "05/03/2009", "C-Error  3021 raised by Sailtally in PutScheduleDetails\r"},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.date);
         QVariant id = c.id;
         const QString message = results->PutScheduleDetails(id, series, "Race", c.date, false, "");

@@ -91,15 +91,17 @@ int ClubBuilder::Entrant(int series, int boat, int cls, int person, int entrantT
 
 void ClubBuilder::Enter(int entrant, int race)
 {
-    Exec(QStringLiteral("INSERT INTO EntryList (Entrant, Schedule) VALUES (?, ?)"), {entrant, race});
+    Exec(QStringLiteral("INSERT INTO EntryList (Entrant, Schedule) VALUES (?, ?)"),
+         {entrant, race});
 }
 
 int ClubBuilder::Start(int race, int cls, const QVariant& startTime, const QVariant& topNote,
                        const QVariant& footnote)
 {
-    return Insert(QStringLiteral(R"(INSERT INTO Start (Schedule, Class, StartTime, TopNote, Footnote)
+    return Insert(
+        QStringLiteral(R"(INSERT INTO Start (Schedule, Class, StartTime, TopNote, Footnote)
         VALUES (?, ?, ?, ?, ?))"),
-                  {race, cls, startTime, topNote, footnote});
+        {race, cls, startTime, topNote, footnote});
 }
 
 int ClubBuilder::Result(int race, int entrant, const ResultRow& row)
@@ -113,7 +115,8 @@ int ClubBuilder::Result(int race, int entrant, const ResultRow& row)
 void ClubBuilder::Setting(const QString& parameter, const QVariant& value)
 {
     Exec(QStringLiteral("DELETE FROM Settings WHERE Parameter = ?"), {parameter});
-    Exec(QStringLiteral("INSERT INTO Settings (Parameter, Value) VALUES (?, ?)"), {parameter, value});
+    Exec(QStringLiteral("INSERT INTO Settings (Parameter, Value) VALUES (?, ?)"),
+         {parameter, value});
 }
 
 int ClubBuilder::Exec(const QString& sql, std::initializer_list<QVariant> values)

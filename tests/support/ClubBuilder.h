@@ -18,8 +18,8 @@ inline constexpr int kDefaultHandicapType = 1;
 
 struct ResultRow
 {
-    QVariant finish;       // finish date-time, null for none
-    int status = 9;        // 9 finished; 1 to 8 the non-finishing codes
+    QVariant finish; // finish date-time, null for none
+    int status = 9;  // 9 finished; 1 to 8 the non-finishing codes
     double penaltyMins = 0;
     double penaltyPercent = 0;
     double penaltyPoints = 0;
@@ -37,8 +37,8 @@ public:
     int HandicapType(const QString& description);
     int Handicap(int boat, int handicapType, double tcf, const QVariant& effectiveFrom,
                  const QVariant& expires = QVariant());
-    int Series(const QString& title, int scoring = kDefaultScoring,
-               int discards = kDefaultDiscards, const QString& subseriesTitle = {});
+    int Series(const QString& title, int scoring = kDefaultScoring, int discards = kDefaultDiscards,
+               const QString& subseriesTitle = {});
     int Class(int series, const QString& name, int handicapType = kDefaultHandicapType,
               const QVariant& minTcf = QVariant());
     int Race(int series, const QString& name, const QVariant& date, bool inSubSeries = false,
