@@ -38,7 +38,8 @@ RecordTable clResults::SeriesEntered(const char* entrantColumn, int id)
                                   .arg(QLatin1String(entrantColumn)),
                               {id});
     for (int row = 0; row < rows.Rows(); ++row)
-        rows(0, row) = ToDate(rows(0, row));
+        if (!rows(0, row).isNull()) // races without a date have no earliest date
+            rows(0, row) = ToDate(rows(0, row));
     return rows;
 }
 

@@ -9,7 +9,8 @@ const QString kDatePicture = QStringLiteral("dd/mm/yyyy");
 RecordTable WithSeriesDates(RecordTable rows)
 {
     for (int row = 0; row < rows.Rows(); ++row)
-        rows(1, row) = ToDate(rows(1, row));
+        if (!rows(1, row).isNull()) // races without a date have no earliest date
+            rows(1, row) = ToDate(rows(1, row));
     return rows;
 }
 } // namespace

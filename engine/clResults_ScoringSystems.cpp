@@ -28,7 +28,8 @@ RecordTable SeriesUsing(const Connection& cn, const QString& column, int Id)
                                   .arg(column),
                               {Id});
     for (int row = 0; row < rows.Rows(); ++row)
-        rows(1, row) = ToDate(rows(1, row));
+        if (!rows(1, row).isNull()) // races without a date have no earliest date
+            rows(1, row) = ToDate(rows(1, row));
     return rows;
 }
 

@@ -229,6 +229,19 @@ TEST_F(BoatsTest, GetSeriesForBoatGivesOneRowPerTitleWithItsEarliestRace)
     EXPECT_EQ(records(1, 1).toString().toLower(), "spring");
 }
 
+TEST_F(BoatsTest, GetSeriesForBoatListsASeriesWhoseRacesHaveNoDate)
+{
+    const int boat = club->Boat("Swift", "1");
+    const int undated = club->Series("Undated");
+    club->Race(undated, "R1", QVariant());
+    club->Entrant(undated, boat, 0);
+    RecordTable records;
+    ASSERT_EQ(results->GetSeriesForBoat(boat, records), "");
+    ASSERT_EQ(records.Rows(), 1);
+    EXPECT_TRUE(records(0, 0).isNull());
+    EXPECT_EQ(records(1, 0), QVariant("Undated"));
+}
+
 TEST_F(BoatsTest, GetBoatsOfModelListsByNameThenSailNumber)
 {
     const int laser = club->Model("Laser");

@@ -253,3 +253,17 @@ TEST_F(HandicapsTest, RemoveHandicapTypeDeletesOnlyTheTypeAndDoesNotStamp)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, message.mid(2));
 }
+
+TEST_F(HandicapsTest, ASeriesWhoseRacesHaveNoDateIsListedWithoutADate)
+{
+    const int undated = club->Series("Undated");
+    club->Class(undated, "Fast", kDefaultHandicapType);
+    club->Race(undated, "R1", QVariant());
+    for (auto read : {&clResults::GetSeriesUsingHandicap, &clResults::GetClassesUsingHandicap}) {
+        RecordTable records;
+        ASSERT_EQ(((*results).*read)(kDefaultHandicapType, records), "");
+        ASSERT_EQ(records.Rows(), 1);
+        EXPECT_EQ(records(0, 0), QVariant("Undated"));
+        EXPECT_TRUE(records(1, 0).isNull());
+    }
+}

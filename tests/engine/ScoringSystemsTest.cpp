@@ -288,3 +288,14 @@ TEST_F(ScoringSystemsTest, SeriesUsingASystemAreListedByTitleWithTheirFirstRace)
     EXPECT_EQ(results->GetSeriesUsingDiscard(9, kept), "");
     EXPECT_EQ(kept(0, 0).toString(), "kept");
 }
+
+TEST_F(ScoringSystemsTest, ASeriesWhoseRacesHaveNoDateIsListedWithoutADate)
+{
+    const int undated = club->Series("Undated");
+    club->Race(undated, "R1", QVariant());
+    RecordTable series;
+    EXPECT_EQ(results->GetSeriesUsingScoring(kDefaultScoring, series), "");
+    ASSERT_EQ(series.Rows(), 1);
+    EXPECT_EQ(series(0, 0).toString(), "Undated");
+    EXPECT_TRUE(series(1, 0).isNull());
+}
