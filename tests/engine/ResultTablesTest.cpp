@@ -292,3 +292,27 @@ TEST_F(ResultTablesTest, AReportRunScoresFromFinishTimesToTheStandings)
     EXPECT_EQ(vCumulative(7, 2).toDouble(), 1);
     EXPECT_EQ(vCumulative(7, 4).toDouble(), 3);
 }
+
+TEST_F(ResultTablesTest, BoatNamesOrderWithoutRegardToLetterCase)
+{
+    for (const char* name : {"Charlie", "Alpha", "bravo"})
+        Entry(name, fast, {2});
+    club->Exec("UPDATE Entrant SET SeriesPoints = 1.9999");
+    const QStringList expected = {"Alpha", "bravo", "Charlie"}; // bytewise: Alpha, Charlie, bravo
+
+    RecordTable vProblems, vInfo, vSailtally, vCumulative;
+    ASSERT_EQ(results->ComputeResultTimes(race, vProblems), ""); // no handicaps: all listed
+    ASSERT_EQ(results->GetSailtally(race, 2, vInfo, vSailtally), "");
+    ASSERT_EQ(results->GetCumulativeResults(race, 2, vCumulative), "");
+    ASSERT_EQ(vProblems.Rows(), 3);
+    ASSERT_EQ(vSailtally.Rows(), 3);
+    ASSERT_EQ(vCumulative.Rows(), 3);
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(vProblems(1, r).toString(), expected[r]);
+        EXPECT_EQ(vSailtally(2, r).toString(), expected[r]);
+        EXPECT_EQ(vSailtally(11, r).toInt(), 1);
+        EXPECT_EQ(vCumulative(3, r).toString(), expected[r]);
+        EXPECT_EQ(vCumulative(9, r).toInt(), 1);
+    }
+}
