@@ -5,6 +5,7 @@
 // are the races of the chosen race's series dated on or before it (alias S1 in the queries below).
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -97,7 +98,10 @@ QString clResults::GetSubSeriesFilter(int iType)
 double clResults::GetPlacePoints(const RecordTable& vPoints, int lPlace, int& lPenalty,
                                  QString& sMessage)
 {
-    int q = lPlace + lPenalty;
+    const qint64 moved = qint64(lPlace) + lPenalty;
+    if (moved > std::numeric_limits<int>::max())
+        ThrowOverflow("place " + QString::number(moved) + " is too large");
+    int q = int(moved);
     if (q < 1) {
         sMessage = "I-It is not possible to give redress of " + QString::number(-qint64(lPenalty)) +
                    " places for a boat in position " + QString::number(lPlace);

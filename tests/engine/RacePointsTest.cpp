@@ -262,3 +262,15 @@ TEST_F(RacePointsTest, AFailureAfterAnImpossibleRedressIsReportedAsTheFailure)
         << msg.toStdString();
     EXPECT_EQ(Points(redress), 99); // nothing half-written
 }
+
+TEST_F(RacePointsTest, APenaltyBeyondTheLargestPlaceIsAnOverflowNotARedress)
+{
+    const int race = Race("2009-05-03", "2009-05-03 10:00:00");
+    Result(race, 9, 100);
+    const int penalised = Result(race, 9, 200, 2147483647.0);
+    club->Exec("UPDATE Results SET Points = 99");
+    const QString msg = results->ComputePoints(race, 2);
+    EXPECT_TRUE(msg.startsWith("C-Error  6 raised by Sailtally in ComputePoints\r"))
+        << msg.toStdString();
+    EXPECT_EQ(Points(penalised), 99);
+}
