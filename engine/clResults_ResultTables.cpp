@@ -15,6 +15,8 @@ namespace {
 QString TimeText(const QVariant& seconds)
 {
     const double rounded = RoundHalfEven(ToDouble(seconds));
+    if (!(std::fabs(rounded) < 9.2e18)) // beyond whole seconds, infinite or not a number
+        ThrowOverflow("the time " + NumberText(rounded) + " is too large");
     const qint64 whole = qint64(std::fabs(rounded));
     return QStringLiteral("%1%2:%3:%4")
         .arg(rounded < 0 ? QStringLiteral("-") : QString())
