@@ -53,6 +53,13 @@ int Execute(const Connection& cn, const QString& sql, std::initializer_list<QVar
 // Runs a query and returns all its rows.
 RecordTable Select(const Connection& cn, const QString& sql,
                    std::initializer_list<QVariant> values = {});
+// A read's usual ending: vRecords takes the rows when there are any, and is left as the caller
+// passed it when the query found nothing.
+inline void KeepRows(RecordTable& vRecords, RecordTable rows)
+{
+    if (rows.Rows() > 0)
+        vRecords = std::move(rows);
+}
 // Runs a query and returns the first cell of its first row; nullopt when there is no row.
 std::optional<QVariant> SelectValue(const Connection& cn, const QString& sql,
                                     std::initializer_list<QVariant> values = {});

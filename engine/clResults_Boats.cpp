@@ -46,12 +46,10 @@ RecordTable clResults::SeriesEntered(const char* entrantColumn, int id)
 QString clResults::GetBoats(RecordTable& vRecords)
 {
     return Read("GetBoats", [&](QString&) {
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT Boat.Id, Boat.BoatName, BoatType.Model, Boat.FullSailNo, Boat.SailNo
             FROM Boat LEFT JOIN BoatType ON BoatType.Id = Boat.BoatType
-            ORDER BY Boat.BoatName COLLATE UNOCASE, BoatType.Model COLLATE UNOCASE, Boat.SailNo)"));
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+            ORDER BY Boat.BoatName COLLATE UNOCASE, BoatType.Model COLLATE UNOCASE, Boat.SailNo)")));
     });
 }
 
@@ -93,22 +91,17 @@ QString clResults::GetBoatDetails(int Id, RecordTable& vRecords)
 
 QString clResults::GetSeriesForBoat(int Id, RecordTable& vRecords)
 {
-    return Read("GetSeriesForBoat", [&](QString&) {
-        RecordTable rows = SeriesEntered("Boat", Id);
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
-    });
+    return Read("GetSeriesForBoat",
+                [&](QString&) { KeepRows(vRecords, SeriesEntered("Boat", Id)); });
 }
 
 QString clResults::GetBoatsOfModel(int Id, RecordTable& vRecords)
 {
     return Read("GetBoatsOfModel", [&](QString&) {
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT BoatName, FullSailNo FROM Boat WHERE BoatType = ?
             ORDER BY BoatName COLLATE UNOCASE, FullSailNo COLLATE UNOCASE)"),
-                                  {Id});
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+                                  {Id}));
     });
 }
 
@@ -118,12 +111,11 @@ QString clResults::FindBoat(const QString& SailNo, RecordTable& vRecords)
     // empty cell.
     vRecords = RecordTable(1, 1);
     return Read("FindBoat", [&](QString&) {
-        RecordTable rows = Select(
-            cn,
-            QStringLiteral("SELECT Id FROM Boat WHERE FullSailNo = ? COLLATE UNOCASE ORDER BY Id"),
-            {SailNo});
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+        KeepRows(vRecords,
+                 Select(cn,
+                        QStringLiteral(
+                            "SELECT Id FROM Boat WHERE FullSailNo = ? COLLATE UNOCASE ORDER BY Id"),
+                        {SailNo}));
     });
 }
 

@@ -36,43 +36,35 @@ QString clResults::GetHandicapDetail(int Id, RecordTable& vRecords)
 QString clResults::GetHandicaps(int Id, RecordTable& vRecords)
 {
     return Read("GetHandicaps", [&](QString&) {
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT Handicap.Id, HandicapType.Description, Handicap.Handicap,
                    Handicap.EffectiveFrom, Handicap.Expires
             FROM Handicap JOIN HandicapType ON HandicapType.Id = Handicap.HandicapType
             WHERE Handicap.Boat = ?
             ORDER BY HandicapType.Description COLLATE UNOCASE, Handicap.EffectiveFrom DESC,
                      Handicap.Expires DESC)"),
-                                  {Id});
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+                                  {Id}));
     });
 }
 
 QString clResults::GetHandicapTypes(RecordTable& vRecords)
 {
     return Read("GetHandicapTypes", [&](QString&) {
-        RecordTable rows = Select(
-            cn,
-            QStringLiteral(
-                "SELECT Id, Description FROM HandicapType ORDER BY Description COLLATE UNOCASE"));
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+        KeepRows(vRecords, Select(cn, QStringLiteral("SELECT Id, Description FROM HandicapType "
+                                                     "ORDER BY Description COLLATE UNOCASE")));
     });
 }
 
 QString clResults::GetBoatsUsingHandicap(int Id, RecordTable& vRecords)
 {
     return Read("GetBoatsUsingHandicap", [&](QString&) {
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT Boat.BoatName
             FROM Boat JOIN Handicap ON Handicap.Boat = Boat.Id
             WHERE Handicap.HandicapType = ?
             GROUP BY Boat.BoatName COLLATE UNOCASE
             ORDER BY Boat.BoatName COLLATE UNOCASE)"),
-                                  {Id});
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+                                  {Id}));
     });
 }
 

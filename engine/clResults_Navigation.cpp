@@ -2,15 +2,6 @@
 #include "Formats.h"
 #include "OperationFrame.h"
 
-namespace {
-// Replaces vRecords only when the query found rows.
-void KeepRows(RecordTable& vRecords, RecordTable rows)
-{
-    if (rows.Rows() > 0)
-        vRecords = std::move(rows);
-}
-} // namespace
-
 QString clResults::GetYears(RecordTable& vRecords)
 {
     return Read("GetYears", [&](QString&) {

@@ -5,13 +5,11 @@
 QString clResults::GetPeople(RecordTable& vRecords)
 {
     return Read("GetPeople", [&](QString&) {
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT Id, ifnull(Lastname, '') || ', ' || ifnull(Firstname, '') AS Person, City,
                    Postcode
             FROM People
-            ORDER BY Lastname COLLATE UNOCASE, Firstname COLLATE UNOCASE)"));
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+            ORDER BY Lastname COLLATE UNOCASE, Firstname COLLATE UNOCASE)")));
     });
 }
 
@@ -34,12 +32,10 @@ QString clResults::FindName(const QString& Forename, const QString& Surname, Rec
     // The caller tests row 0 for an Id above 0: nothing found is one empty cell.
     vRecords = RecordTable(1, 1);
     return Read("FindName", [&](QString&) {
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT Id FROM People
             WHERE Firstname = ? COLLATE UNOCASE AND Lastname = ? COLLATE UNOCASE)"),
-                                  {StoredText(Forename), StoredText(Surname)});
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+                                  {StoredText(Forename), StoredText(Surname)}));
     });
 }
 
@@ -47,33 +43,26 @@ QString clResults::FindPerson(const QString& sPerson, RecordTable& vRecords)
 {
     vRecords = RecordTable(1, 1);
     return Read("FindPerson", [&](QString&) {
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT Id FROM People WHERE uprefix(Lastname, ?)
             ORDER BY Lastname COLLATE UNOCASE)"),
-                                  {StoredText(sPerson)});
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+                                  {StoredText(sPerson)}));
     });
 }
 
 QString clResults::GetSeriesForPerson(int Id, RecordTable& vRecords)
 {
-    return Read("GetSeriesForPerson", [&](QString&) {
-        RecordTable rows = SeriesEntered("Entrant", Id);
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
-    });
+    return Read("GetSeriesForPerson",
+                [&](QString&) { KeepRows(vRecords, SeriesEntered("Entrant", Id)); });
 }
 
 QString clResults::GetBoatsOwned(int Id, RecordTable& vRecords)
 {
     return Read("GetBoatsOwned", [&](QString&) {
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT BoatName, FullSailNo FROM Boat WHERE Owner = ?
             ORDER BY BoatName COLLATE UNOCASE, FullSailNo COLLATE UNOCASE)"),
-                                  {Id});
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+                                  {Id}));
     });
 }
 

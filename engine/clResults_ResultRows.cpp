@@ -70,9 +70,7 @@ QString clResults::GetBoatInRace(int iSchedule, const QString& sSailNo, RecordTa
             sql +=
                 QStringLiteral("uprefix(Boat.BoatName, ?) ORDER BY Boat.BoatName COLLATE UNOCASE");
         }
-        RecordTable rows = Select(cn, sql, {iSchedule, key});
-        if (rows.Rows() > 0)
-            vRecords = rows;
+        KeepRows(vRecords, Select(cn, sql, {iSchedule, key}));
     });
 }
 
@@ -80,12 +78,10 @@ QString clResults::GetResult(int iSchedule, int iBoat, RecordTable& vRecords)
 {
     vRecords = RecordTable(7, 1);
     return Read("GetResult", [&](QString&) {
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT Id, FinishTime, Status, PenaltyMins, PenaltyPercent, PenaltyPoints, Notes
             FROM Results WHERE Schedule = ? AND Entrant = ? ORDER BY Id)"),
-                                  {iSchedule, iBoat});
-        if (rows.Rows() > 0)
-            vRecords = rows;
+                                  {iSchedule, iBoat}));
     });
 }
 
@@ -145,7 +141,7 @@ QString clResults::GetStartTimes(int iSeries, int iRace, RecordTable& vRecords)
             ORDER BY Class.Id)"),
                 {iRace, NullWhenEmpty(sTopNote), NullWhenEmpty(sFootnote), iSeries, iRace});
 
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT Class.Series, Class.Id AS ClassId, Start.Id AS RaceId, Class.ClassName,
                    Start.StartTime, Start.Schedule, Start.TopNote, Start.Footnote,
                    Schedule.RaceDate
@@ -154,9 +150,7 @@ QString clResults::GetStartTimes(int iSeries, int iRace, RecordTable& vRecords)
             INNER JOIN Schedule ON Schedule.Id = Start.Schedule
             WHERE Class.Series = ? AND Start.Schedule = ?
             ORDER BY Class.ClassName COLLATE UNOCASE)"),
-                                  {iSeries, iRace});
-        if (rows.Rows() > 0)
-            vRecords = rows;
+                                  {iSeries, iRace}));
     });
 }
 
@@ -164,27 +158,23 @@ QString clResults::GetStartTimeForEntrant(int Schedule, int Entrant, RecordTable
 {
     vRecords = RecordTable(4, 1);
     return Read("GetStartTimeForEntrant", [&](QString&) {
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT Class.ClassName, Start.StartTime, Start.Schedule, Start.Id
             FROM Entrant
             INNER JOIN Class ON Class.Id = Entrant.Class
             INNER JOIN Start ON Start.Class = Class.Id
             WHERE Entrant.Id = ? AND Start.Schedule = ?
             ORDER BY Start.Id)"),
-                                  {Entrant, Schedule});
-        if (rows.Rows() > 0)
-            vRecords = rows;
+                                  {Entrant, Schedule}));
         if (HoldsDate(vRecords(1, 0)))
             return;
 
         // No start time yet: the class name alone, for the message that names the class.
-        rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT Class.ClassName, '', '', 0
             FROM Entrant INNER JOIN Class ON Class.Id = Entrant.Class
             WHERE Entrant.Id = ?)"),
-                      {Entrant});
-        if (rows.Rows() > 0)
-            vRecords = rows;
+                                  {Entrant}));
     });
 }
 

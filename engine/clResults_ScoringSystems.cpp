@@ -142,18 +142,14 @@ QString clResults::GetDiscardDetail(int Id, RecordTable& vRecords)
 QString clResults::GetSeriesUsingScoring(int Id, RecordTable& vRecords)
 {
     return Read("GetSeriesUsingScoring", [&](QString&) {
-        RecordTable rows = SeriesUsing(cn, QStringLiteral("Scoring"), Id);
-        if (rows.Rows() > 0)
-            vRecords = rows;
+        KeepRows(vRecords, SeriesUsing(cn, QStringLiteral("Scoring"), Id));
     });
 }
 
 QString clResults::GetSeriesUsingDiscard(int Id, RecordTable& vRecords)
 {
     return Read("GetSeriesUsingDiscard", [&](QString&) {
-        RecordTable rows = SeriesUsing(cn, QStringLiteral("Discards"), Id);
-        if (rows.Rows() > 0)
-            vRecords = rows;
+        KeepRows(vRecords, SeriesUsing(cn, QStringLiteral("Discards"), Id));
     });
 }
 

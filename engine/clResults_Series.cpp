@@ -32,37 +32,33 @@ QString clResults::GetSeriesDetails(const QVariant& Id, RecordTable& vRecords)
 QString clResults::GetClassSplits(RecordTable& vRecords, const QVariant& Id)
 {
     return Read("GetClassSplits", [&](QString&) {
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT Class.Id, HandicapType.Description, Class.ClassName, Class.MinTCF
             FROM Class INNER JOIN HandicapType ON Class.HandicapType = HandicapType.Id
             WHERE Class.Series = ?
             ORDER BY Class.ClassName COLLATE UNOCASE, HandicapType.Description COLLATE UNOCASE,
                      Class.MinTCF DESC, Class.Id)"),
-                                  {ToLong(Id)});
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+                                  {ToLong(Id)}));
     });
 }
 
 QString clResults::GetClassDetails(int Id, RecordTable& vRecords)
 {
     return Read("GetClassDetails", [&](QString&) {
-        RecordTable rows = Select(
-            cn, QStringLiteral("SELECT HandicapType, ClassName, MinTCF FROM Class WHERE Id = ?"),
-            {Id});
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+        KeepRows(
+            vRecords,
+            Select(cn,
+                   QStringLiteral("SELECT HandicapType, ClassName, MinTCF FROM Class WHERE Id = ?"),
+                   {Id}));
     });
 }
 
 QString clResults::GetRaceDetails(int Id, RecordTable& vRecords)
 {
     return Read("GetRaceDetails", [&](QString&) {
-        RecordTable rows = Select(cn, QStringLiteral(R"(
+        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
             SELECT RaceName, RaceDate, InSubSeries, Reference FROM Schedule WHERE Id = ?)"),
-                                  {Id});
-        if (rows.Rows() > 0)
-            vRecords = std::move(rows);
+                                  {Id}));
     });
 }
 
