@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 
 #include <random>
 #include <vector>
@@ -12,6 +13,15 @@
 #include "Database.h"
 
 namespace bench {
+// The benchmarks' working folder: in memory where the system has such a folder, so that the
+// figures measure the engine's work rather than how long the disk takes to sync a commit.
+inline QString WorkFolderTemplate()
+{
+    return QDir(QStringLiteral("/dev/shm")).exists()
+               ? QStringLiteral("/dev/shm/sailtally-bench-XXXXXX")
+               : QDir::tempPath() + QStringLiteral("/sailtally-bench-XXXXXX");
+}
+
 constexpr int kClasses = 4;
 constexpr int kBoatsPerClass = 60;
 

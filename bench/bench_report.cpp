@@ -43,7 +43,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QTemporaryDir dir;
+    QTemporaryDir dir(bench::WorkFolderTemplate());
     const QString folder = dir.path();
     QDir(folder).mkpath("Data");
     QDir(folder).mkpath("Reports");

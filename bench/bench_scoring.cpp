@@ -101,7 +101,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QTemporaryDir dir;
+    QTemporaryDir dir(bench::WorkFolderTemplate());
 
     const Figures base = Measure(dir.path() + "/r40", 40);
     const Figures twice = Measure(dir.path() + "/r80", 80);

@@ -8,7 +8,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 
 #include "EngineError.h"
 
@@ -44,6 +46,31 @@ QString Fold(const unsigned char* text, int bytes)
 
 int CompareNoCase(void*, int lenA, const void* a, int lenB, const void* b)
 {
+    // Plain ASCII texts, the common case, compare without folding: the same order as the
+    // folded comparison below gives them.
+    const auto* pa = static_cast<const unsigned char*>(a);
+    const auto* pb = static_cast<const unsigned char*>(b);
+    const int common = std::min(lenA, lenB);
+    bool ascii = true;
+    for (int i = 0; i < common && ascii; ++i) {
+        if (pa[i] >= 0x80 || pb[i] >= 0x80) {
+            ascii = false;
+            break;
+        }
+        const int ca = pa[i] >= 'A' && pa[i] <= 'Z' ? pa[i] + 32 : pa[i];
+        const int cb = pb[i] >= 'A' && pb[i] <= 'Z' ? pb[i] + 32 : pb[i];
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (ascii) {
+        const unsigned char* rest = lenA > lenB ? pa + common : pb + common;
+        const int restLength = std::abs(lenA - lenB);
+        bool restAscii = true;
+        for (int i = 0; i < restLength; ++i)
+            restAscii = restAscii && rest[i] < 0x80;
+        if (restAscii)
+            return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
+    }
     const QString fa = Fold(static_cast<const unsigned char*>(a), lenA);
     const QString fb = Fold(static_cast<const unsigned char*>(b), lenB);
     return fa.compare(fb);
