@@ -331,6 +331,12 @@ int SqlQuery::LastInsertId() const
     return m_query.lastInsertId().toInt();
 }
 
+void TypeAsDates(RecordTable& rows, int column)
+{
+    for (int row = 0; row < rows.Rows(); ++row)
+        rows(column, row) = CellForm(rows(column, row), CellKind::Date);
+}
+
 int Execute(const Connection& cn, const QString& sql, std::initializer_list<QVariant> values)
 {
     SqlQuery query(cn, sql);

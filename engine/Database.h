@@ -53,6 +53,10 @@ int Execute(const Connection& cn, const QString& sql, std::initializer_list<QVar
 // Runs a query and returns all its rows.
 RecordTable Select(const Connection& cn, const QString& sql,
                    std::initializer_list<QVariant> values = {});
+// An aggregate column (MIN(RaceDate)) has no declared type: its stored dates come back as text.
+// Types that column's cells as dates, as a DATE column's are; null stays null.
+void TypeAsDates(RecordTable& rows, int column);
+
 // A read's usual ending: vRecords takes the rows when there are any, and is left as the caller
 // passed it when the query found nothing.
 inline void KeepRows(RecordTable& vRecords, RecordTable rows)

@@ -482,3 +482,8 @@ QString StoredText(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
 }
+
+QVariant NullWhenEmpty(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}

@@ -55,3 +55,5 @@ QString StoredDateTime(const QDateTime& dateTime);
 // A text as stored where the empty text is stored as such: never a null text, which the
 // database layer would store as Null.
 QString StoredText(const QString& text);
+// A text as stored where the empty text is stored as Null.
+QVariant NullWhenEmpty(const QString& text);

@@ -37,9 +37,7 @@ RecordTable clResults::SeriesEntered(const char* entrantColumn, int id)
         ORDER BY SeriesDate DESC, Series.Title COLLATE UNOCASE)")
                                   .arg(QLatin1String(entrantColumn)),
                               {id});
-    for (int row = 0; row < rows.Rows(); ++row)
-        if (!rows(0, row).isNull()) // races without a date have no earliest date
-            rows(0, row) = ToDate(rows(0, row));
+    TypeAsDates(rows, 0);
     return rows;
 }
 

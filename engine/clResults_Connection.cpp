@@ -33,7 +33,7 @@ QString clResults::GetSetting(const QString& sSetting, QString& sValue)
 QString clResults::PutSetting(const QString& sSetting, const QString& sValue)
 {
     return Write("PutSetting", [&](QString&) {
-        const QVariant value = sValue.isEmpty() ? QVariant() : QVariant(sValue);
+        const QVariant value = NullWhenEmpty(sValue);
         const auto row = SelectValue(cn, QStringLiteral(R"(
             SELECT rowid FROM Settings WHERE Parameter = ? COLLATE UNOCASE ORDER BY rowid LIMIT 1)"),
                                      {sSetting});

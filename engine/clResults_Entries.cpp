@@ -100,7 +100,7 @@ QString clResults::PutEntryDetails(int Id, int iSeries, int iEnteredBy, int iCla
         std::vector<int> races;
         for (const QVariant& slot : vRaces)
             races.push_back(SlotRace(slot));
-        const QVariant name = ListAs.isEmpty() ? QVariant() : QVariant(ListAs);
+        const QVariant name = NullWhenEmpty(ListAs);
         const int cls = iClass < 0 ? 0 : iClass;
 
         // One entry per boat and series.

@@ -4,15 +4,6 @@
 
 namespace {
 const QString kDatePicture = QStringLiteral("dd/mm/yyyy");
-
-// The earliest race date of each row, which comes back as text from the aggregate.
-RecordTable WithSeriesDates(RecordTable rows)
-{
-    for (int row = 0; row < rows.Rows(); ++row)
-        if (!rows(1, row).isNull()) // races without a date have no earliest date
-            rows(1, row) = ToDate(rows(1, row));
-    return rows;
-}
 } // namespace
 
 QString clResults::GetHandicapDetail(int Id, RecordTable& vRecords)
@@ -80,8 +71,8 @@ QString clResults::GetSeriesUsingHandicap(int Id, RecordTable& vRecords)
             GROUP BY Series.Id
             ORDER BY Series.Title COLLATE UNOCASE, SeriesDate)"),
                                   {Id});
-        if (rows.Rows() > 0)
-            vRecords = WithSeriesDates(std::move(rows));
+        TypeAsDates(rows, 1);
+        KeepRows(vRecords, std::move(rows));
     });
 }
 
@@ -97,8 +88,8 @@ QString clResults::GetClassesUsingHandicap(int Id, RecordTable& vRecords)
             GROUP BY Class.Id
             ORDER BY Series.Title COLLATE UNOCASE, SeriesDate, Class.ClassName COLLATE UNOCASE)"),
                                   {Id});
-        if (rows.Rows() > 0)
-            vRecords = WithSeriesDates(std::move(rows));
+        TypeAsDates(rows, 1);
+        KeepRows(vRecords, std::move(rows));
     });
 }
 

@@ -17,11 +17,6 @@ double PenaltyValue(const QString& text)
     return text.isEmpty() ? 0.0 : ToDouble(text);
 }
 
-QVariant NullWhenEmpty(const QString& text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
 bool HoldsDate(const QVariant& cell)
 {
     return cell.typeId() == QMetaType::QDateTime || cell.typeId() == QMetaType::QDate;

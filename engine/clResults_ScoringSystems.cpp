@@ -27,9 +27,7 @@ RecordTable SeriesUsing(const Connection& cn, const QString& column, int Id)
         ORDER BY Series.Title COLLATE UNOCASE, SeriesDate)")
                                   .arg(column),
                               {Id});
-    for (int row = 0; row < rows.Rows(); ++row)
-        if (!rows(1, row).isNull()) // races without a date have no earliest date
-            rows(1, row) = ToDate(rows(1, row));
+    TypeAsDates(rows, 1);
     return rows;
 }
 

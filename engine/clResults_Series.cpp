@@ -10,11 +10,6 @@ void UpdateRow(const Connection& cn, const QString& sql, std::initializer_list<Q
         ThrowNoCurrentRecord();
 }
 
-// An optional text field: the empty text is stored as Null.
-QVariant NullWhenEmpty(const QString& text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
 } // namespace
 
 QString clResults::GetSeriesDetails(const QVariant& Id, RecordTable& vRecords)
