@@ -16,12 +16,41 @@
     </xsl:choose>
   </xsl:template>
 
-  <!-- A footnote may carry markup of its own, which is kept. -->
+  <xsl:variable name="upper" select="'ABCDEFGHIJKLMNOPQRSTUVWXYZ'"/>
+  <xsl:variable name="lower" select="'abcdefghijklmnopqrstuvwxyz'"/>
+
+  <!-- A footnote may carry simple formatting and links; anything else in it (scripts, images,
+       event handlers, styles) could act in the reader's browser, so only its text is kept. -->
   <xsl:template match="ClassFootNote">
     <xsl:if test="normalize-space(.) or *">
-      <div class="footnote"><xsl:copy-of select="node()"/></div>
+      <div class="footnote"><xsl:apply-templates mode="footnote"/></div>
     </xsl:if>
   </xsl:template>
+
+  <xsl:template match="*" mode="footnote">
+    <xsl:variable name="name" select="translate(local-name(), $upper, $lower)"/>
+    <xsl:variable name="href"
+                  select="normalize-space(@*[translate(local-name(), $upper, $lower) = 'href'])"/>
+    <xsl:variable name="scheme" select="translate(substring-before($href, ':'), $upper, $lower)"/>
+    <xsl:choose>
+      <xsl:when test="namespace-uri() != ''">
+        <xsl:apply-templates mode="footnote"/>
+      </xsl:when>
+      <xsl:when test="$name = 'b' or $name = 'i' or $name = 'em' or $name = 'strong' or
+                      $name = 'u' or $name = 'br' or $name = 'p' or $name = 'span'">
+        <xsl:element name="{$name}"><xsl:apply-templates mode="footnote"/></xsl:element>
+      </xsl:when>
+      <xsl:when test="$name = 'a' and ($scheme = 'http' or $scheme = 'https' or
+                      $scheme = 'mailto')">
+        <a href="{$href}"><xsl:apply-templates mode="footnote"/></a>
+      </xsl:when>
+      <xsl:otherwise>
+        <xsl:apply-templates mode="footnote"/>
+      </xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
+
+  <xsl:template match="comment() | processing-instruction()" mode="footnote"/>
 
   <xsl:template name="footer">
     <footer>
