@@ -177,7 +177,8 @@ public:
     // (vProblems: boat Id, boat name, number of valid handicaps, handicap type, race date, class
     // marker; one empty row when there is no problem), gives a DNC result to every entrant of
     // the series without a result in a race up to this one, and stores the race's TCFs, elapsed
-    // and corrected times.
+    // and corrected times. An earlier race that holds finishes never timed (its report never
+    // ran) is timed too, its problems not listed; races already timed keep their times.
     QString ComputeResultTimes(int Id, RecordTable& vProblems);
     // Rescores every race up to race Id, class start by class start, for the entrants that the
     // report filter iType keeps. Returns an "I-" text, after storing every point, when a redress
@@ -263,6 +264,9 @@ private:
     // The removals show a failure to open the data file at once as well as returning it.
     QString ConnectOrShow();
     QString SetLastModified();
+    // Stores the TCFs, elapsed and corrected times of one race's results, inside the calling
+    // operation's transaction.
+    void StoreRaceTimes(int race);
 
     // The frame of every operation: the body gets the message text, which starts empty, and
     // runs its steps while it stays empty; an EngineError abandons the rest. The result is

@@ -163,62 +163,82 @@ QString clResults::ComputeResultTimes(int Id, RecordTable& vProblems)
             ORDER BY S1.Id, Entrant.Id)",
                 {Id});
 
-        // TCF and times of the race's results. Of several valid handicaps the largest is taken
-        // (the one the entry list shows), then the newest row.
-        SqlQuery rows(cn, QStringLiteral(R"(
-            SELECT Results.Id, Results.FinishTime, Results.PenaltyMins, Results.PenaltyPercent,
-                   Results.ElapsedTime, Results.CorrectedTime,
-                   EXISTS (SELECT 1 FROM EntryList WHERE EntryList.Schedule = Results.Schedule
-                                                     AND EntryList.Entrant = Results.Entrant),
-                   Class.Id IS NOT NULL,
-                   (SELECT Handicap.Handicap FROM Handicap
-                    WHERE Handicap.Boat = Entrant.Boat AND Handicap.HandicapType = Class.HandicapType
-                      AND Handicap.Handicap IS NOT NULL
-                      AND (Handicap.EffectiveFrom IS NULL OR Handicap.EffectiveFrom <= Schedule.RaceDate)
-                      AND (Handicap.Expires IS NULL OR Handicap.Expires >= Schedule.RaceDate)
-                    ORDER BY Handicap.Handicap DESC, Handicap.Id DESC LIMIT 1),
-                   Start.Id, Start.StartTime
-            FROM Results
-            JOIN Schedule ON Schedule.Id = Results.Schedule
-            LEFT JOIN Entrant ON Entrant.Id = Results.Entrant
-            LEFT JOIN Class ON Class.Id = Entrant.Class
-            LEFT JOIN Start ON Start.Schedule = Results.Schedule AND Start.Class = Entrant.Class
-            WHERE Results.Schedule = ?)"));
-        rows.Exec({Id});
-        struct Times
-        {
-            int id;
-            double handicap;
-            QVariant elapsed, corrected;
-        };
-        std::vector<Times> changes;
-        while (rows.Next()) {
-            Times t{rows.Value(0).toInt(), kNoHandicap, rows.Value(4), rows.Value(5)};
-            const bool onList = rows.Value(6).toInt() != 0;
-            const QVariant tcf = rows.Value(8);
-            if (onList && rows.Value(7).toInt() != 0 && !tcf.isNull())
-                t.handicap = ToDouble(tcf);
-            if (onList && !rows.Value(9).isNull()) {
-                const QVariant start = rows.Value(10);
-                const QVariant finish = rows.Value(1);
-                if (start.isNull() || finish.isNull()) {
-                    t.elapsed = 0;
-                    t.corrected = 0;
-                } else {
-                    const double elapsed = double(ToDateTime(start).secsTo(ToDateTime(finish)));
-                    t.elapsed = elapsed;
-                    t.corrected = ((elapsed * (1 + NumberOrZero(rows.Value(3)) / 100)) +
-                                   NumberOrZero(rows.Value(2)) * 60) *
-                                  t.handicap;
-                }
-            }
-            changes.push_back(t);
-        }
-        SqlQuery update(cn, QStringLiteral("UPDATE Results SET Handicap = ?, ElapsedTime = ?, "
-                                           "CorrectedTime = ? WHERE Id = ?"));
-        for (const Times& t : changes)
-            update.Exec({t.handicap, t.elapsed, t.corrected, t.id});
+        StoreRaceTimes(Id);
+
+        // An earlier race whose report never ran has finishes but no times; scoring it on those
+        // would place its finishers in row order. Such a race is timed now, as its own report
+        // would; a race already timed keeps its times until its own report runs again.
+        const RecordTable untimed = Select(cn, "SELECT DISTINCT S1.Id" + kRacesUpTo + R"(
+            JOIN Results ON Results.Schedule = S1.Id
+            JOIN Entrant ON Entrant.Id = Results.Entrant
+            JOIN Start ON Start.Schedule = S1.Id AND Start.Class = Entrant.Class
+            JOIN EntryList ON EntryList.Schedule = S1.Id AND EntryList.Entrant = Results.Entrant
+            WHERE Schedule.Id = ? AND S1.Id <> Schedule.Id
+              AND Results.FinishTime IS NOT NULL AND Results.ElapsedTime IS NULL
+            ORDER BY S1.Id)",
+                                           {Id});
+        for (int r = 0; r < untimed.Rows(); ++r)
+            StoreRaceTimes(untimed(0, r).toInt());
     });
+}
+
+void clResults::StoreRaceTimes(int race)
+{
+    // Of several valid handicaps the largest is taken (the one the entry list shows), then the
+    // newest row.
+    SqlQuery rows(cn, QStringLiteral(R"(
+        SELECT Results.Id, Results.FinishTime, Results.PenaltyMins, Results.PenaltyPercent,
+               Results.ElapsedTime, Results.CorrectedTime,
+               EXISTS (SELECT 1 FROM EntryList WHERE EntryList.Schedule = Results.Schedule
+                                                 AND EntryList.Entrant = Results.Entrant),
+               Class.Id IS NOT NULL,
+               (SELECT Handicap.Handicap FROM Handicap
+                WHERE Handicap.Boat = Entrant.Boat AND Handicap.HandicapType = Class.HandicapType
+                  AND Handicap.Handicap IS NOT NULL
+                  AND (Handicap.EffectiveFrom IS NULL OR Handicap.EffectiveFrom <= Schedule.RaceDate)
+                  AND (Handicap.Expires IS NULL OR Handicap.Expires >= Schedule.RaceDate)
+                ORDER BY Handicap.Handicap DESC, Handicap.Id DESC LIMIT 1),
+               Start.Id, Start.StartTime
+        FROM Results
+        JOIN Schedule ON Schedule.Id = Results.Schedule
+        LEFT JOIN Entrant ON Entrant.Id = Results.Entrant
+        LEFT JOIN Class ON Class.Id = Entrant.Class
+        LEFT JOIN Start ON Start.Schedule = Results.Schedule AND Start.Class = Entrant.Class
+        WHERE Results.Schedule = ?)"));
+    rows.Exec({race});
+    struct Times
+    {
+        int id;
+        double handicap;
+        QVariant elapsed, corrected;
+    };
+    std::vector<Times> changes;
+    while (rows.Next()) {
+        Times t{rows.Value(0).toInt(), kNoHandicap, rows.Value(4), rows.Value(5)};
+        const bool onList = rows.Value(6).toInt() != 0;
+        const QVariant tcf = rows.Value(8);
+        if (onList && rows.Value(7).toInt() != 0 && !tcf.isNull())
+            t.handicap = ToDouble(tcf);
+        if (onList && !rows.Value(9).isNull()) {
+            const QVariant start = rows.Value(10);
+            const QVariant finish = rows.Value(1);
+            if (start.isNull() || finish.isNull()) {
+                t.elapsed = 0;
+                t.corrected = 0;
+            } else {
+                const double elapsed = double(ToDateTime(start).secsTo(ToDateTime(finish)));
+                t.elapsed = elapsed;
+                t.corrected = ((elapsed * (1 + NumberOrZero(rows.Value(3)) / 100)) +
+                               NumberOrZero(rows.Value(2)) * 60) *
+                              t.handicap;
+            }
+        }
+        changes.push_back(t);
+    }
+    SqlQuery update(cn, QStringLiteral("UPDATE Results SET Handicap = ?, ElapsedTime = ?, "
+                                       "CorrectedTime = ? WHERE Id = ?"));
+    for (const Times& t : changes)
+        update.Exec({t.handicap, t.elapsed, t.corrected, t.id});
 }
 
 QString clResults::ComputePoints(int Id, int iType)

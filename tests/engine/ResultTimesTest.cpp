@@ -1,8 +1,14 @@
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "Common.h"
+#include "ReportDefinitions.h"
 #include "SeriesFixture.h"
 
 namespace {
@@ -205,4 +211,126 @@ TEST_F(ResultTimesTest, AMissingDataFileFailsUnderConnectDbWithAnEmptyProblemRow
     EXPECT_TRUE(msg.startsWith("C-Error ")) << msg.toStdString();
     EXPECT_TRUE(msg.contains(" in ConnectDb\r")) << msg.toStdString();
     EXPECT_EQ(problems, RecordTable(6, 1));
+}
+
+// Five races of three boats whose results were entered in the order Alpha, Bravo, Charlie; on
+// corrected time Bravo wins races 1 to 4 and Alpha race 5.
+class UntimedRacesTest : public SeriesFixture
+{
+protected:
+    void SetUp() override
+    {
+        SeriesFixture::SetUp();
+        Reports = {};
+        ReportAction action;
+        action.Caption = QStringLiteral("Series");
+        action.EntrantType = 2;
+        Reports[4] = ReportDef{QStringLiteral("Series results"), {action}};
+
+        const struct
+        {
+            const char* name;
+            double tcf;
+            int seconds, lastSeconds; // elapsed in races 1 to 4, and in race 5
+        } boats[] = {
+            {"Alpha", 1.0, 3600, 3000}, {"Bravo", 0.9, 3700, 3700}, {"Charlie", 1.1, 3300, 3300}};
+        for (int r = 0; r < 5; ++r) {
+            races.push_back(
+                club->Race(series, QString("Race %1").arg(r + 1), QDate(2009, 5, 1).addDays(r)));
+            club->Start(races[r], cls,
+                        QDateTime(QDate(2009, 5, 1).addDays(r), QTime(10, 0), Qt::UTC));
+        }
+        for (const auto& b : boats) {
+            const int boat = club->Boat(b.name, b.name, model, person);
+            club->Handicap(boat, kDefaultHandicapType, b.tcf, "2009-01-01");
+            const int entrant = club->Entrant(series, boat, cls, person, 0,
+                                              {races[0], races[1], races[2], races[3], races[4]});
+            entrants.push_back(entrant);
+            for (int r = 0; r < 5; ++r) {
+                const QDateTime start(QDate(2009, 5, 1).addDays(r), QTime(10, 0), Qt::UTC);
+                club->Result(races[r], entrant, {start.addSecs(r < 4 ? b.seconds : b.lastSeconds)});
+            }
+        }
+    }
+    void TearDown() override
+    {
+        Reports = {};
+        SeriesFixture::TearDown();
+    }
+
+    QString SeriesReport(clResults& engine, int race)
+    {
+        QString file;
+        return engine.CreateReport(4, 0, 1, race, file);
+    }
+
+    // Everything the report runs store.
+    RecordTable Stored()
+    {
+        return club->Rows(R"(
+            SELECT Results.Schedule, Results.Entrant, Results.Status, Results.Handicap,
+                   Results.ElapsedTime, Results.CorrectedTime, Results.Points, Entrant.SeriesPoints
+            FROM Results JOIN Entrant ON Entrant.Id = Results.Entrant
+            ORDER BY Results.Schedule, Results.Entrant)");
+    }
+
+    std::vector<int> races, entrants;
+};
+
+TEST_F(UntimedRacesTest, OneReportAtTheEndScoresAsEveryReportInTurn)
+{
+    const QString copy = programFolder + "/Data/Copy.db";
+    ASSERT_TRUE(QFile::copy(DataFile, copy));
+    for (int race : races)
+        ASSERT_EQ(SeriesReport(*results, race), "");
+    const RecordTable inTurn = Stored();
+
+    club = std::make_unique<ClubBuilder>(copy);
+    DataFile = copy;
+    clResults atTheEnd;
+    ASSERT_EQ(SeriesReport(atTheEnd, races[4]), "");
+    EXPECT_EQ(Stored(), inTurn);
+    atTheEnd.cn.Close();
+
+    // Bravo won races 1 to 4 on corrected time and leads the series; Alpha won race 5.
+    const auto points = [&](int race, int entrant) {
+        return club
+            ->Value("SELECT abs(Points) FROM Results WHERE Schedule = ? AND Entrant = ?",
+                    {races[race], entrants[entrant]})
+            .toDouble();
+    };
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(points(r, 1), 1);
+        EXPECT_EQ(points(r, 0), 2);
+        EXPECT_EQ(points(r, 2), 3);
+    }
+    EXPECT_EQ(points(4, 0), 1);
+    const RecordTable totals = club->Rows("SELECT SeriesPoints FROM Entrant ORDER BY Id");
+    EXPECT_LT(totals(0, 1).toDouble(), totals(0, 0).toDouble());
+    EXPECT_LT(totals(0, 0).toDouble(), totals(0, 2).toDouble());
+}
+
+TEST_F(UntimedRacesTest, ARaceAlreadyTimedKeepsItsTimesUntilItsOwnReportRuns)
+{
+    ASSERT_EQ(SeriesReport(*results, races[0]), "");
+    const QString elapsed = "SELECT ElapsedTime FROM Results WHERE Schedule = ? AND Entrant = ?";
+    ASSERT_EQ(club->Value(elapsed, {races[0], entrants[0]}).toDouble(), 3600);
+    // Alpha's finish is corrected; a finish off the entry list or in a class without a start
+    // in that race has no times to compute and does not make the race untimed.
+    club->Exec("UPDATE Results SET FinishTime = '2009-05-01 10:50:00' WHERE Schedule = ? AND "
+               "Entrant = ?",
+               {races[0], entrants[0]});
+    const int offList = club->Entrant(series, club->Boat("Delta", "D", model, person), cls, person);
+    club->Result(races[0], offList, {"2009-05-01 10:40:00"});
+    const int noStart = club->Entrant(series, club->Boat("Echo", "E", model, person),
+                                      club->Class(series, "Slow"), person, 0, {races[0]});
+    club->Result(races[0], noStart, {"2009-05-01 10:40:00"});
+
+    ASSERT_EQ(SeriesReport(*results, races[1]), "");
+    EXPECT_EQ(club->Value(elapsed, {races[0], entrants[0]}).toDouble(), 3600);
+    EXPECT_EQ(club->Value(elapsed, {races[1], entrants[0]}).toDouble(), 3600); // the race itself
+
+    ASSERT_EQ(SeriesReport(*results, races[0]), "");
+    EXPECT_EQ(club->Value(elapsed, {races[0], entrants[0]}).toDouble(), 3000);
 }
