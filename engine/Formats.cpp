@@ -455,6 +455,13 @@ QString FormatShortDate(const QDate& date)
     return UserLocale().toString(date, QLocale::ShortFormat);
 }
 
+QString EditNumberText(double value)
+{
+    QLocale locale = UserLocale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
 QString NumberText(double value)
 {
     if (value == 0)

@@ -48,6 +48,9 @@ QString FormatShortDate(const QDate& date);
 
 // A number as plain text: 15 significant digits, no trailing zeros, "." as decimal point.
 QString NumberText(double value);
+// A number shown in a box for editing: the user's number format without group separators,
+// 15 significant digits, so that ParseUserNumber reads the shown text back to the same value.
+QString EditNumberText(double value);
 
 // Canonical stored forms: dates "YYYY-MM-DD", date-times "YYYY-MM-DD HH:MM:SS".
 QString StoredDate(const QDate& date);

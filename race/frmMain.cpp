@@ -19,6 +19,7 @@ frmMain::frmMain(clResults& results, UiServices& ui, Navigator& navigator, QWidg
     createControls();
     layoutControls();
     connectHandlers();
+    navigator.SetMainWindow(*this);
     QWidget::setTabOrder(SelYear, SelSeries);
     QWidget::setTabOrder(SelSeries, SelRace);
     QWidget::setTabOrder(SelRace, cmdSeries);
@@ -287,8 +288,7 @@ QString frmMain::CheckRaceSelected()
 
 void frmMain::cmdSeries_Click()
 {
-    if (m_navigator.ShowSeries(*this))
-        Form_Activate();
+    m_navigator.ShowSeries(*this);
 }
 
 void frmMain::cmdEntries_Click()
@@ -300,8 +300,8 @@ void frmMain::cmdEntries_Click()
         sMsg = QStringLiteral("X-Please first create a schedule for the series");
     if (!sMsg.isEmpty())
         ShowMessage(sMsg);
-    else if (m_navigator.ShowEntryDetail(*this))
-        Form_Activate();
+    else
+        m_navigator.ShowEntryDetail(*this);
 }
 
 void frmMain::cmdResults_Click()
@@ -309,8 +309,8 @@ void frmMain::cmdResults_Click()
     const QString sMsg = CheckRaceSelected();
     if (!sMsg.isEmpty())
         ShowMessage(sMsg);
-    else if (m_navigator.ShowResults(*this))
-        Form_Activate();
+    else
+        m_navigator.ShowResults(*this);
 }
 
 void frmMain::cmdReports_Click()
@@ -320,32 +320,28 @@ void frmMain::cmdReports_Click()
         sMsg = CheckRaceSelected();
     if (!sMsg.isEmpty())
         ShowMessage(sMsg);
-    else if (m_navigator.ShowReport(*this))
-        Form_Activate();
+    else
+        m_navigator.ShowReport(*this);
 }
 
 void frmMain::cmdBoats_Click()
 {
     SelectedId = -1;
-    if (m_navigator.ShowBoatDetail(*this))
-        Form_Activate();
+    m_navigator.ShowBoatDetail(*this);
 }
 
 void frmMain::cmdPeople_Click()
 {
     SelectedId = 0;
-    if (m_navigator.ShowPeopleDetail(*this))
-        Form_Activate();
+    m_navigator.ShowPeopleDetail(*this);
 }
 
 void frmMain::cmdScoring_Click()
 {
-    if (m_navigator.ShowScoring(*this))
-        Form_Activate();
+    m_navigator.ShowScoring(*this);
 }
 
 void frmMain::cmdSettings_Click()
 {
-    if (m_navigator.ShowOptions(*this))
-        Form_Activate();
+    m_navigator.ShowOptions(*this);
 }

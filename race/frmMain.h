@@ -7,11 +7,12 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "Navigator.h"
+
 class clResults;
-class Navigator;
 class UiServices;
 
-class frmMain : public QWidget
+class frmMain : public QWidget, public Activatable
 {
 public:
     // Runs the start-up (the shared paths from the per-user settings store) at once.
@@ -37,9 +38,9 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label5 = nullptr;
 
-    // The refresh: run by the program once the window is shown, and by the window itself
-    // whenever a window opened from it has closed.
-    void Form_Activate();
+    // The refresh: run by the program once the window is shown, and by the navigator whenever
+    // a window opened from here has closed.
+    void Form_Activate() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

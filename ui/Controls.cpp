@@ -1,10 +1,138 @@
 #include "Controls.h"
 
+#include <QAbstractItemModel>
+#include <QApplication>
 #include <QCollator>
+#include <QFocusEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QSignalBlocker>
+#include <QValidator>
 
 #include "Formats.h"
+
+namespace {
+// Runs an action on Return or keypad Enter and drops the key or leaves it to the control.
+class EnterKey : public QObject
+{
+public:
+    EnterKey(QWidget* control, bool drop, std::function<void()> action)
+        : QObject(control), m_drop(drop), m_action(std::move(action))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        m_action();
+        return m_drop;
+    }
+
+private:
+    bool m_drop;
+    std::function<void()> m_action;
+};
+
+// Refuses an edit that makes the text longer than the limit, unless it shortens the text.
+class TypingLimit : public QValidator
+{
+public:
+    TypingLimit(QLineEdit* box, int maxLength) : QValidator(box), m_max(maxLength)
+    {
+        m_accepted = box->text();
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { m_accepted = t; });
+    }
+    int Max() const { return m_max; }
+    State validate(QString& input, int&) const override
+    {
+        if (input.size() <= m_max || input.size() < m_accepted.size() || input == m_accepted)
+            return Acceptable;
+        return Invalid;
+    }
+
+private:
+    int m_max;
+    QString m_accepted; // the text as it stands before the edit being checked
+};
+
+class NoteBox : public QPlainTextEdit
+{
+public:
+    NoteBox(QWidget* parent, int maxLength) : QPlainTextEdit(parent), m_max(maxLength)
+    {
+        setTabChangesFocus(true);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const QString typed = newLine ? QStringLiteral("\n") : event->text();
+        if ((newLine || (!typed.isEmpty() && typed.at(0).isPrint())) && !Fits(typed.size()))
+            return;
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source->hasText() && !Fits(source->text().size()))
+            return;
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+
+public:
+    int Max() const { return m_max; }
+
+private:
+    bool Fits(qsizetype added) const
+    {
+        const qsizetype kept = toPlainText().size() - textCursor().selectedText().size();
+        return kept + added <= m_max;
+    }
+    int m_max;
+};
+
+// Got-focus or lost-focus of one control, for moves within its window only.
+class FocusHook : public QObject
+{
+public:
+    FocusHook(QWidget* control, QEvent::Type type, std::function<void()> handler)
+        : QObject(control), m_control(control), m_type(type), m_handler(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != m_type)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        if (m_type == QEvent::FocusOut) {
+            // Qt has already given the focus to the widget that takes it.
+            const QWidget* next = QApplication::focusWidget();
+            if (next == nullptr || next == m_control || next->window() != m_control->window())
+                return false;
+        }
+        m_handler();
+        return false;
+    }
+
+private:
+    QWidget* m_control;
+    QEvent::Type m_type;
+    std::function<void()> m_handler;
+};
+} // namespace
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption,
                        const QString& toolTip)
@@ -12,8 +140,13 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(toolTip);
-    // Enter clicks no button unless a window makes one its default.
+    // No button is a default: with autoDefault, a button that once had the focus would stay
+    // the dialog's default and Return in a text box would click it.
     button->setAutoDefault(false);
+    OnEnter(button, true, [button] {
+        if (button->isEnabled())
+            button->click();
+    });
     return button;
 }
 
@@ -55,10 +188,126 @@ QLineEdit* NewTextBox(QWidget* parent, const char* name, int maxLength, const QS
     box->setObjectName(QLatin1String(name));
     box->setToolTip(toolTip);
     if (maxLength > 0)
-        box->setMaxLength(maxLength);
+        LimitTyping(box, maxLength);
     if (fixedWidth)
         box->setFont(FixedWidthFont());
     return box;
+}
+
+QComboBox* NewEditableList(QWidget* parent, const char* name, int maxLength, const QString& toolTip)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setToolTip(toolTip);
+    list->setEditable(true);
+    MakeTypingDeselect(list);
+    if (maxLength > 0)
+        LimitTyping(list->lineEdit(), maxLength);
+    return list;
+}
+
+QPlainTextEdit* NewNoteBox(QWidget* parent, const char* name, int maxLength, const QString& toolTip)
+{
+    auto* box = new NoteBox(parent, maxLength);
+    box->setObjectName(QLatin1String(name));
+    box->setToolTip(toolTip);
+    return box;
+}
+
+void LimitTyping(QLineEdit* box, int maxLength)
+{
+    box->setValidator(new TypingLimit(box, maxLength));
+}
+
+int MaxTyped(const QLineEdit* box)
+{
+    const auto* limit = dynamic_cast<const TypingLimit*>(box->validator());
+    return limit != nullptr ? limit->Max() : 0;
+}
+
+int MaxTyped(const QPlainTextEdit* box)
+{
+    const auto* note = dynamic_cast<const NoteBox*>(box);
+    return note != nullptr ? note->Max() : 0;
+}
+
+void MakeTypingDeselect(QComboBox* list)
+{
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    // Qt re-selects an entry whose text equals the typed one when editing finishes.
+    QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list, [list](const QString& text) {
+        if (list->currentIndex() < 0)
+            return;
+        const int caret = list->lineEdit()->cursorPosition();
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(-1);
+        list->setEditText(text);
+        list->lineEdit()->setCursorPosition(caret);
+    });
+}
+
+void OnEnter(QWidget* control, bool drop, std::function<void()> action)
+{
+    new EnterKey(control, drop, std::move(action));
+}
+
+void OnGotFocus(QWidget* control, std::function<void()> handler)
+{
+    new FocusHook(control, QEvent::FocusIn, std::move(handler));
+}
+
+void OnLostFocus(QWidget* control, std::function<void()> handler)
+{
+    new FocusHook(control, QEvent::FocusOut, std::move(handler));
+}
+
+void OnTick(QListWidget* list, std::function<void(int row)> handler)
+{
+    QObject::connect(list->model(), &QAbstractItemModel::dataChanged, list,
+                     [handler = std::move(handler)](const QModelIndex& first,
+                                                    const QModelIndex& last,
+                                                    const QList<int>& roles) {
+                         if (!roles.contains(Qt::CheckStateRole))
+                             return;
+                         for (int row = first.row(); row <= last.row(); ++row)
+                             handler(row);
+                     });
+}
+
+void UncheckOptions(QButtonGroup* group)
+{
+    QAbstractButton* checked = group->checkedButton();
+    if (checked == nullptr)
+        return;
+    group->setExclusive(false);
+    checked->setChecked(false);
+    group->setExclusive(true);
+}
+
+bool SelectItemData(QComboBox* list, const QVariant& itemData)
+{
+    const int index = list->findData(itemData);
+    if (index < 0)
+        return false;
+    list->setCurrentIndex(index);
+    return true;
+}
+
+bool SelectItemData(QListWidget* list, const QVariant& itemData)
+{
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->data(Qt::UserRole) == itemData) {
+            list->setCurrentRow(row);
+            return true;
+        }
+    return false;
+}
+
+QListWidgetItem* SelectedLine(const QListWidget* list)
+{
+    return list->selectedItems().value(0, nullptr);
 }
 
 void KeepCheckedOptionAsTabStop(QButtonGroup* group)
@@ -80,6 +329,12 @@ QFont FixedWidthFont()
 }
 
 void EmptyList(QComboBox* list)
+{
+    const QSignalBlocker blocker(list);
+    list->clear();
+}
+
+void EmptyList(QListWidget* list)
 {
     const QSignalBlocker blocker(list);
     list->clear();

@@ -1,5 +1,6 @@
 #include "DesktopServices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -65,11 +66,33 @@ DesktopServices::DesktopServices()
     qApp->installEventFilter(this);
 }
 
+namespace {
+// Qt answers No to Escape on a Yes/No box, which would drop the edits of a save question.
+class IgnoreEscape : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+    }
+};
+} // namespace
+
 bool DesktopServices::AskYesNo(const QString& sTitle, const QString& sText)
 {
-    return QMessageBox::question(QApplication::activeWindow(), sTitle, sText,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, sTitle, sText, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    IgnoreEscape escape(&box);
+    box.installEventFilter(&escape);
+    for (QAbstractButton* button : box.buttons())
+        button->installEventFilter(&escape);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void DesktopServices::ShowList(const QString& sTitle, const QString& sText)

@@ -25,6 +25,7 @@ void MessageBoxPresenter::Present(MessageIcon icon, const QString& title, const 
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setTextFormat(Qt::PlainText); // a boat named "<b>Swift</b>" is shown as typed
     box.setText(shown);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

@@ -3,17 +3,24 @@
 // test asks, driven instead of waiting for a user. Windows run offscreen (ui_tests' main).
 #pragma once
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFocusEvent>
+#include <QScopeGuard>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "EngineFixture.h"
-#include "Navigator.h"
 #include "ReportDefinitions.h"
 #include "UiRecorder.h"
+#include "WindowNavigator.h"
 #include "frmMain.h"
 
 class WindowFixture : public EngineFixture
@@ -23,11 +30,19 @@ protected:
     {
         EngineFixture::SetUp();
         Reports.fill(ReportDef{}); // the definitions are read once per run: each test starts anew
-        navigator = std::make_unique<Navigator>(*results, ui);
-        navigator->SetRunner([this](const QString& name, QDialog* window) {
+        navigator = std::make_unique<WindowNavigator>(*results, ui);
+        navigator->SetRunner([this](const QString& name, QDialog* window, QWidget* opener) {
             opened << name;
-            if (window != nullptr && onOpen)
+            if (window == nullptr)
+                return;
+            auto driven = drives.find(name);
+            if (driven != drives.end() && !driven->second.empty()) {
+                auto action = std::move(driven->second.front());
+                driven->second.pop_front();
+                RunDriven(*window, *opener, action);
+            } else if (onOpen) {
                 onOpen(name, window);
+            }
         });
     }
 
@@ -65,11 +80,89 @@ protected:
         return texts;
     }
 
+    // What to do with the next opening of the window `name` (instead of a user): the window is
+    // shown and active when `action` runs with it typed, and closed afterwards if still open;
+    // then its opener is the active window again. Each call serves one opening, in order.
+    template <class Window, class Action> void Drive(const QString& name, Action action)
+    {
+        drives[name].push_back([name, action](QDialog& window) mutable {
+            auto* typed = dynamic_cast<Window*>(&window);
+            ASSERT_NE(typed, nullptr) << name.toStdString() << " is another type of window";
+            action(*typed);
+        });
+    }
+
+    // Keys through the window, so that they take the real road to its focus widget.
+    static void Key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window.window()->windowHandle(), key, modifiers);
+    }
+    static void Type(QWidget& window, const QString& text)
+    {
+        for (const char c : text.toLatin1())
+            QTest::keyClick(window.window()->windowHandle(), c);
+    }
+
+    // A focus event with a reason the offscreen platform never produces (a window activated,
+    // a popup opened), sent straight to `control`.
+    static void SendFocus(QWidget* control, QEvent::Type type, Qt::FocusReason reason)
+    {
+        QFocusEvent event(type, reason);
+        QApplication::sendEvent(control, &event);
+    }
+
+    // Runs `act` with the next modal window (a real message box) once it is shown; the modal
+    // is closed afterwards in any case, and given up after `timeoutMs`, so that a failing check
+    // inside `act` can never leave exec() waiting.
+    static void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000)
+    {
+        auto* timer = new QTimer;
+        auto* waited = new int(0);
+        QObject::connect(timer, &QTimer::timeout, [timer, waited, act, timeoutMs] {
+            QWidget* modal = QApplication::activeModalWidget();
+            *waited += 10;
+            if (modal == nullptr && *waited < timeoutMs)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            delete waited;
+            if (modal == nullptr) {
+                ADD_FAILURE() << "no modal window appeared";
+                return;
+            }
+            const auto closeIt = qScopeGuard([modal] {
+                if (modal->isVisible())
+                    modal->close();
+            });
+            act(modal);
+        });
+        timer->start(10);
+    }
+
     UiRecorder ui;
     std::unique_ptr<Navigator> navigator;
     std::unique_ptr<frmMain> main;
     // The windows opened through the navigator, by name, in order.
     QStringList opened;
-    // What a test does with a window that opens (instead of a user); unset: it closes at once.
+    // What a test does with a window that opens and has no Drive action; unset: it closes at
+    // once, never shown.
     std::function<void(const QString& name, QDialog* window)> onOpen;
+
+private:
+    static void RunDriven(QDialog& window, QWidget& opener,
+                          const std::function<void(QDialog&)>& action)
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.objectName().toStdString();
+        action(window);
+        if (window.isVisible())
+            window.done(QDialog::Rejected); // past any veto: the test has done with it
+        QWidget* openerWindow = opener.window();
+        if (openerWindow->isVisible()) {
+            openerWindow->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(openerWindow));
+        }
+    }
+
+    std::map<QString, std::deque<std::function<void(QDialog&)>>> drives;
 };

@@ -4,8 +4,8 @@
 #include <QStandardPaths>
 
 #include "Common.h"
-#include "Navigator.h"
 #include "UiServices.h"
+#include "WindowNavigator.h"
 #include "clResults.h"
 #include "frmMain.h"
 
@@ -29,7 +29,7 @@ bool SailtallyApp::Start()
         return false;
     }
     m_results = std::make_unique<clResults>();
-    m_navigator = std::make_unique<Navigator>(*m_results, m_ui);
+    m_navigator = std::make_unique<WindowNavigator>(*m_results, m_ui);
     m_main = std::make_unique<frmMain>(*m_results, m_ui, *m_navigator);
     m_main->show();
     m_main->Form_Activate();
