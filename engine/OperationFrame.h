@@ -46,7 +46,14 @@ template <class Body> QString clResults::Write(const char* sWhere, Body&& body)
             return;
         Transaction transaction(cn);
         body(sMsg);
-        if (!sMsg.startsWith(QLatin1String("C-")))
+        if (sMsg.startsWith(QLatin1String("C-")))
+            return;
+        try {
             transaction.Commit();
+        } catch (const EngineError&) {
+            // Nothing was stored: the failure is the result, whatever the body had to say.
+            sMsg.clear();
+            throw;
+        }
     });
 }

@@ -272,7 +272,8 @@ private:
     // runs its steps while it stays empty; an EngineError abandons the rest. The result is
     // ErrorText of the message and the operation's name. Read and Write open the connection
     // first; Write also runs the body in one transaction, committed unless the result is a
-    // "C-" text. Combine is for operations that only call others. (OperationFrame.h)
+    // "C-" text; a commit that fails makes its failure the result, whatever the body's message.
+    // Combine is for operations that only call others. (OperationFrame.h)
     template <class Body> QString Read(const char* sWhere, Body&& body);
     template <class Body> QString Write(const char* sWhere, Body&& body);
     template <class Body> QString Combine(const char* sWhere, Body&& body);

@@ -2,8 +2,12 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <array>
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "Database.h"
 #include "EngineFixture.h"
 
 using ConnectionSettingsTest = EngineFixture;
@@ -146,4 +150,60 @@ TEST_F(ConnectionSettingsTest, AReadOnlyFileIsReadButNotWritten)
     QString value;
     EXPECT_EQ(results->GetSetting("Version", value), "");
     EXPECT_TRUE(results->PutSetting("Header", "x").startsWith("C-"));
+}
+
+// Another program holds a read lock on the data file past the busy timeout, so that no commit
+// goes through: whatever the operation itself had to say, its result is the failed commit and
+// the file stays as it was.
+TEST_F(ConnectionSettingsTest, ACommitThatFailsIsTheResultAndStoresNothing)
+{
+    const int series = club->Series("Summer");
+    const int cls = club->Class(series, "Fast");
+    const int race = club->Race(series, "Race 1", "2009-05-03");
+    club->Start(race, cls, "2009-05-03 10:00:00");
+    for (double redress : {0.0, -3.0}) { // second place, redress of three places
+        const int boat = club->Boat("Boat", "GBR1");
+        const int entrant = club->Entrant(series, boat, cls, 0, 0, {race});
+        const int id = club->Result(race, entrant, {QVariant(), 9, 0, 0, redress});
+        club->Exec("UPDATE Results SET CorrectedTime = ? WHERE Id = ?", {id * 100, id});
+    }
+    std::array<QVariant, 13> points;
+    for (int k = 0; k < 13; ++k)
+        points[k] = QString::number(k < 7 ? k + 1 : 1);
+    const std::array<std::array<QString, 5>, 2> grid = {
+        {{"4", "", "", "", ""}, {"1", "", "", "", ""}}};
+
+    const struct
+    {
+        const char* operation;
+        std::function<QString()> run;
+        const char* unlocked; // the operation's own message when the file is free
+    } cases[] = {
+        {"PutOptions", [&] { return results->PutOptions("Head", "Comm", "Foot", 0, "Club TCF"); },
+         "E-Another handicap system named 'Club TCF' already exists"},
+        {"PutScoring",
+         [&] { return results->PutScoring(0, "Kept", 0, "Standard", 1, 0, 0, points, grid); },
+         "E-Another discard system named 'Standard' already exists"},
+        {"ComputePoints", [&] { return results->ComputePoints(race, 2); },
+         "I-It is not possible to give redress of 3 places for a boat in position 2"},
+    };
+    QString value;
+    ASSERT_EQ(results->GetSetting("Version", value), "");
+    Execute(results->cn, "PRAGMA busy_timeout = 50");
+    const auto fileBytes = [&] {
+        QFile file(DataFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const QByteArray before = fileBytes(); // read with no lock held: closing drops locks
+        club->Exec("BEGIN");
+        club->Value("SELECT count(*) FROM Settings");
+        const QString msg = c.run();
+        club->Exec("COMMIT");
+        EXPECT_TRUE(msg.startsWith(QString("C-Error  5 raised by SQLite in %1\r").arg(c.operation)))
+            << msg.toStdString();
+        EXPECT_EQ(fileBytes(), before);
+        EXPECT_EQ(c.run(), c.unlocked);
+    }
 }
