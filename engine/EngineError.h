@@ -54,6 +54,13 @@ private:
 {
     throw EngineError(ErrorNumber::Overflow, kEngineSource, "Overflow: " + what);
 }
+// A value computed for one result that is too large, naming the result's boat and race so that
+// the race officer can find the value that caused it.
+[[noreturn]] inline void ThrowResultOverflow(const QString& what, const QString& boat,
+                                             const QString& race)
+{
+    ThrowOverflow("the " + what + " of " + boat + " in " + race + " is too large");
+}
 // Reading the fields of a row that a query did not find, or writing a row that is not there.
 [[noreturn]] inline void ThrowNoCurrentRecord()
 {

@@ -70,6 +70,33 @@ double PlacePoints(const RecordTable& vPoints, int place)
     return ToDouble(vPoints(3, 6)) + (place - 7);
 }
 
+[[noreturn]] void ThrowResultOverflow(const Connection& cn, int resultId, const QString& what)
+{
+    const RecordTable names = Select(cn, QStringLiteral(R"(
+        SELECT Boat.BoatName, Schedule.RaceName FROM Results
+        JOIN Schedule ON Schedule.Id = Results.Schedule
+        LEFT JOIN Entrant ON Entrant.Id = Results.Entrant
+        LEFT JOIN Boat ON Boat.Id = Entrant.Boat
+        WHERE Results.Id = ?)"),
+                                     {resultId});
+    if (names.Rows() == 0)
+        ThrowNoCurrentRecord();
+    ThrowResultOverflow(what, ToText(names(0, 0)), ToText(names(1, 0)));
+}
+
+// Runs a computation for one result; an overflow in it names the result's boat and race.
+template <class Compute>
+auto ForResult(const Connection& cn, int resultId, const QString& what, Compute&& compute)
+{
+    try {
+        return compute();
+    } catch (const EngineError& e) {
+        if (e.number != ErrorNumber::Overflow)
+            throw;
+        ThrowResultOverflow(cn, resultId, what);
+    }
+}
+
 // The entrants and starters of a class start.
 struct StartCounts
 {
@@ -227,10 +254,14 @@ void clResults::StoreRaceTimes(int race)
                 t.corrected = 0;
             } else {
                 const double elapsed = double(ToDateTime(start).secsTo(ToDateTime(finish)));
+                const double corrected = ((elapsed * (1 + NumberOrZero(rows.Value(3)) / 100)) +
+                                          NumberOrZero(rows.Value(2)) * 60) *
+                                         t.handicap;
+                // Penalties are stored as typed: one beyond any time is found here, by its boat.
+                if (!std::isfinite(corrected))
+                    ThrowResultOverflow(cn, t.id, QStringLiteral("corrected time"));
                 t.elapsed = elapsed;
-                t.corrected = ((elapsed * (1 + NumberOrZero(rows.Value(3)) / 100)) +
-                               NumberOrZero(rows.Value(2)) * 60) *
-                              t.handicap;
+                t.corrected = corrected;
             }
         }
         changes.push_back(t);
@@ -304,7 +335,8 @@ QString clResults::ComputePoints(int Id, int iType)
                     query.Value(2).toInt(),
                     query.Value(3),
                     query.Value(4),
-                    query.Value(5).isNull() ? 0 : ToLong(query.Value(5)),
+                    ForResult(cn, query.Value(2).toInt(), QStringLiteral("penalty"),
+                              [&] { return query.Value(5).isNull() ? 0 : ToLong(query.Value(5)); }),
                     query.Value(6).toInt() != 0,
                     query.Value(7),
                     0,
@@ -328,6 +360,10 @@ QString clResults::ComputePoints(int Id, int iType)
             Averaging
         } tieRule = TieRule::Undecided;
         QString sRedress; // the last redress that could not be given
+        const auto placePoints = [&](const Row& row, int place, int penalty) {
+            return ForResult(cn, row.id, QStringLiteral("place"),
+                             [&] { return GetPlacePoints(vPoints, place, penalty, sRedress); });
+        };
         for (size_t begin = 0; begin < rows.size();) {
             const int start = rows[begin].start;
             size_t end = begin;
@@ -367,7 +403,7 @@ QString clResults::ComputePoints(int Id, int iType)
                     row.points = StatusPoints(vPoints, status, startEntrants, startStarters);
                     continue;
                 }
-                int pen = row.penalty;
+                const int pen = row.penalty;
                 const bool tie = previousFinisher && !row.corrected.isNull() &&
                                  !previousTime.isNull() &&
                                  ToDouble(row.corrected) == ToDouble(previousTime);
@@ -378,21 +414,20 @@ QString clResults::ComputePoints(int Id, int iType)
                         // Back from this row over the tie, the penalised rows by their own
                         // penalty from the tie's first place.
                         for (size_t j = i + 1; j-- > i + 1 - tieCount;) {
-                            int own = rows[j].penalty;
-                            rows[j].points =
-                                own != 0
-                                    ? GetPlacePoints(vPoints, place + 1 - tieCount, own, sRedress)
-                                    : sum / tieCount;
+                            const int own = rows[j].penalty;
+                            rows[j].points = own != 0
+                                                 ? placePoints(rows[j], place + 1 - tieCount, own)
+                                                 : sum / tieCount;
                         }
                     } else {
-                        row.points = GetPlacePoints(vPoints, place + 1 - tieCount, pen, sRedress);
+                        row.points = placePoints(row, place + 1 - tieCount, pen);
                     }
                 } else {
                     tieCount = 1;
                     previousFinisher = true;
                     previousTime = row.corrected;
                     sum = PlacePoints(vPoints, place);
-                    row.points = pen != 0 ? GetPlacePoints(vPoints, place, pen, sRedress) : sum;
+                    row.points = pen != 0 ? placePoints(row, place, pen) : sum;
                 }
             }
             begin = end;

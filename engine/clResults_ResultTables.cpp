@@ -1,6 +1,7 @@
 // Result tables: the race's class rows and results, and the series standings, with positions.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -11,12 +12,13 @@
 
 namespace {
 // Seconds as h:mm:ss, first rounded to the whole second (a half to the even second); hours may
-// pass 23. A negative time (a finish before the start) keeps its sign in front.
-QString TimeText(const QVariant& seconds)
+// pass 23. A negative time (a finish before the start) keeps its sign in front. None for a time
+// beyond whole seconds, infinite or not a number.
+std::optional<QString> TimeText(const QVariant& seconds)
 {
     const double rounded = RoundHalfEven(ToDouble(seconds));
-    if (!(std::fabs(rounded) < 9.2e18)) // beyond whole seconds, infinite or not a number
-        ThrowOverflow("the time " + NumberText(rounded) + " is too large");
+    if (!(std::fabs(rounded) < 9.2e18))
+        return std::nullopt;
     const qint64 whole = qint64(std::fabs(rounded));
     return QStringLiteral("%1%2:%3:%4")
         .arg(rounded < 0 ? QStringLiteral("-") : QString())
@@ -108,9 +110,18 @@ QString clResults::GetSailtally(int Id, int EntrantType, RecordTable& vInfo,
             const bool finished = !rows(6, r).isNull();
             if (!finished)
                 rows(6, r) = QStringLiteral("-");
-            for (int c : {7, 8})
-                rows(c, r) =
-                    finished && !rows(c, r).isNull() ? TimeText(rows(c, r)) : QStringLiteral("-");
+            for (int c : {7, 8}) {
+                if (!finished || rows(c, r).isNull()) {
+                    rows(c, r) = QStringLiteral("-");
+                    continue;
+                }
+                const auto text = TimeText(rows(c, r));
+                if (!text)
+                    ThrowResultOverflow(c == 7 ? QStringLiteral("elapsed time")
+                                               : QStringLiteral("corrected time"),
+                                        ToText(rows(2, r)), ToText(vInfo(5, 0)));
+                rows(c, r) = *text;
+            }
             if (r == 0 || rows(0, r).toInt() != start) {
                 start = rows(0, r).toInt();
                 lastPoints = rows(9, r);

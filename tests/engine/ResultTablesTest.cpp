@@ -322,7 +322,7 @@ TEST_F(ResultTablesTest, ATimeTooLargeForWholeSecondsIsAnOverflow)
     Entry("Alpha", fast, {1, 9, "2009-05-03 11:00:00", 1e19});
     RecordTable vInfo, vSailtally;
     const QString msg = results->GetSailtally(race, 2, vInfo, vSailtally);
-    EXPECT_TRUE(msg.startsWith("C-Error  6 raised by Sailtally in GetSailtally\r"))
-        << msg.toStdString();
+    EXPECT_EQ(msg, "C-Error  6 raised by Sailtally in GetSailtally\r"
+                   "Overflow: the corrected time of Alpha in Race 1 is too large");
     EXPECT_EQ(vSailtally, RecordTable());
 }

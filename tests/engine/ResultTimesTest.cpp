@@ -334,3 +334,37 @@ TEST_F(UntimedRacesTest, ARaceAlreadyTimedKeepsItsTimesUntilItsOwnReportRuns)
     ASSERT_EQ(SeriesReport(*results, races[0]), "");
     EXPECT_EQ(club->Value(elapsed, {races[0], entrants[0]}).toDouble(), 3000);
 }
+
+TEST_F(UntimedRacesTest, AnOverflowingPenaltyNamesTheBoatAndTheRace)
+{
+    const struct
+    {
+        int boat, race; // of the penalised result
+        const char* column;
+        double value;
+        int reported;
+        const char* expected;
+    } cases[] = {
+        {1, 1, "PenaltyMins", 1e308, 1,
+         "C-Error  6 raised by Sailtally in ComputeResultTimes\r"
+         "Overflow: the corrected time of Bravo in Race 2 is too large"},
+        // An earlier race timed by a later race's report is named as the race that overflowed.
+        {1, 0, "PenaltyPercent", 1e308, 2,
+         "C-Error  6 raised by Sailtally in ComputeResultTimes\r"
+         "Overflow: the corrected time of Bravo in Race 1 is too large"},
+        {2, 1, "PenaltyPoints", 1e308, 1,
+         "C-Error  6 raised by Sailtally in ComputePoints\r"
+         "Overflow: the penalty of Charlie in Race 2 is too large"},
+        {2, 1, "PenaltyPoints", 2147483647, 1,
+         "C-Error  6 raised by Sailtally in ComputePoints\r"
+         "Overflow: the place of Charlie in Race 2 is too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const QString penalise =
+            QString("UPDATE Results SET %1 = ? WHERE Schedule = ? AND Entrant = ?").arg(c.column);
+        club->Exec(penalise, {c.value, races[c.race], entrants[c.boat]});
+        EXPECT_EQ(SeriesReport(*results, races[c.reported]), c.expected);
+        club->Exec(penalise, {0, races[c.race], entrants[c.boat]});
+    }
+}
