@@ -7,7 +7,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
     libsqlite3-dev libxml2-dev libxslt1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    chromium
+    chromium poppler-utils
 )
 
 SUDO=""

@@ -61,12 +61,82 @@
     </footer>
   </xsl:template>
 
+  <!-- A date in the short form of the computer that ran the report (05/03/2010, 3/5/10,
+       2010-03-05, 05.03.10), written as the page's heading writes its dates: 05 Mar 2010.
+       dayFirst says whether a date with the year last has its day before its month. -->
+  <xsl:template name="page-date">
+    <xsl:param name="date"/>
+    <xsl:param name="dayFirst" select="true()"/>
+    <xsl:variable name="t" select="translate(normalize-space($date), '.- ', '///')"/>
+    <xsl:variable name="a" select="substring-before($t, '/')"/>
+    <xsl:variable name="b" select="substring-before(substring-after($t, '/'), '/')"/>
+    <xsl:variable name="c" select="substring-after(substring-after($t, '/'), '/')"/>
+    <xsl:variable name="yearFirst" select="string-length($a) = 4"/>
+    <xsl:variable name="d">
+      <xsl:choose>
+        <xsl:when test="$yearFirst"><xsl:value-of select="$c"/></xsl:when>
+        <xsl:when test="$dayFirst"><xsl:value-of select="$a"/></xsl:when>
+        <xsl:otherwise><xsl:value-of select="$b"/></xsl:otherwise>
+      </xsl:choose>
+    </xsl:variable>
+    <xsl:variable name="m">
+      <xsl:choose>
+        <xsl:when test="$yearFirst or $dayFirst"><xsl:value-of select="$b"/></xsl:when>
+        <xsl:otherwise><xsl:value-of select="$a"/></xsl:otherwise>
+      </xsl:choose>
+    </xsl:variable>
+    <xsl:variable name="y">
+      <xsl:choose>
+        <xsl:when test="$yearFirst"><xsl:value-of select="$a"/></xsl:when>
+        <xsl:otherwise><xsl:value-of select="$c"/></xsl:otherwise>
+      </xsl:choose>
+    </xsl:variable>
+    <xsl:choose>
+      <xsl:when test="not(number($d) &gt;= 1 and number($d) &lt;= 31 and number($m) &gt;= 1 and
+                      number($m) &lt;= 12 and number($y) &gt;= 0)">
+        <xsl:value-of select="$date"/>
+      </xsl:when>
+      <xsl:otherwise>
+        <xsl:value-of select="format-number($d, '00')"/>
+        <xsl:text> </xsl:text>
+        <xsl:value-of select="substring('JanFebMarAprMayJunJulAugSepOctNovDec', 3 * $m - 2, 3)"/>
+        <xsl:text> </xsl:text>
+        <xsl:choose>
+          <xsl:when test="string-length($y) &gt; 2"><xsl:value-of select="$y"/></xsl:when>
+          <xsl:when test="number($y) &lt; 30"><xsl:value-of select="2000 + $y"/></xsl:when>
+          <xsl:otherwise><xsl:value-of select="1900 + $y"/></xsl:otherwise>
+        </xsl:choose>
+      </xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
+
+  <!-- The page heading: club, series, race and date, and what the page is. -->
+  <xsl:template name="heading">
+    <xsl:param name="kind"/>
+    <header>
+      <xsl:if test="normalize-space(/*/@Organisation)">
+        <p class="organisation"><xsl:value-of select="/*/@Organisation"/></p>
+      </xsl:if>
+      <h1><xsl:value-of select="/*/@Series"/></h1>
+      <p class="race">
+        <xsl:value-of select="/*/@Race"/>
+        <xsl:text> · </xsl:text>
+        <xsl:value-of select="/*/@ScheduleDate"/>
+        <xsl:if test="normalize-space(/*/@RaceId)">
+          <xsl:text> · </xsl:text>
+          <xsl:value-of select="/*/@RaceId"/>
+        </xsl:if>
+      </p>
+      <p class="kind"><xsl:value-of select="$kind"/></p>
+    </header>
+  </xsl:template>
+
   <xsl:template name="style">
     <style>
       :root { color-scheme: light; }
       body { font-family: "Segoe UI", "Helvetica Neue", Arial, sans-serif; font-size: 10.5pt;
              color: #1d2733; background: #fff; margin: 1.5em auto; padding: 0 1em;
-             max-width: 72em; line-height: 1.35; }
+             max-width: 72em; line-height: 1.35; overflow-wrap: anywhere; }
       header { border-bottom: 3px solid #1f4e79; margin-bottom: 1em; }
       .organisation { margin: 0; color: #1f4e79; font-weight: 600; letter-spacing: .03em; }
       h1 { margin: .1em 0; font-size: 1.7em; color: #12304d; }
@@ -79,28 +149,63 @@
       nav.index li { display: inline-block; margin: 0 1em .3em 0; }
       nav.index a { color: #1f4e79; text-decoration: none; font-weight: 600; }
       nav.index a:hover { text-decoration: underline; }
-      table { border-collapse: collapse; margin: .6em 0 1em; width: 100%; }
+      .scroll { overflow-x: auto; margin: .6em 0 1em; }
+      table { border-collapse: collapse; width: 100%; }
       caption { text-align: left; font-weight: 600; padding: .2em 0; color: #1f4e79; }
       th, td { padding: .25em .5em; border-bottom: 1px solid #dde3e9; text-align: left;
-               vertical-align: top; }
-      thead th { background: #eef2f6; border-bottom: 2px solid #9fb1c3; font-weight: 600; }
+               vertical-align: top; background: #fff; }
+      thead { display: table-header-group; }
+      thead th { background: #eef2f6; border-bottom: 2px solid #9fb1c3; font-weight: 600;
+                 overflow-wrap: normal; }
       tbody tr:nth-child(even) td { background: #f8fafb; }
       .num { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+      .sail, .time { white-space: nowrap; }
       .boat { font-weight: 600; }
       .total, .points { font-weight: 600; }
-      .date { font-weight: normal; font-size: .85em; color: #4d5d6c; }
+      .date { font-weight: normal; font-size: .85em; color: #4d5d6c; white-space: nowrap; }
       .comment, .footnote, .note { margin: .4em 0; }
       .footnote { color: #33414f; }
       .none { color: #6b7886; font-style: italic; }
-      .sheet td { height: 1.9em; }
+      .flag { color: #a4161a; font-weight: 700; }
+      tr.nohcp td { color: #a4161a; }
+      .sheet td { height: 9mm; vertical-align: middle; }
       .sheet td.blank { min-width: 6em; }
+      .sheet-class header { margin-top: 1.5em; }
+      .sheet-class:first-child header { margin-top: 0; }
       footer { margin-top: 2em; padding-top: .4em; border-top: 1px solid #c9d3dd;
                font-size: .85em; color: #6b7886; }
+      @media screen and (max-width: 40em) {
+        body { margin: .5em auto; padding: 0 .5em; }
+        th, td { padding: .2em .35em; }
+        /* The table scrolls inside its section; place and boat stay at the left, the total
+           at the right. */
+        .scroll th.pos, .scroll td.pos { position: sticky; left: 0; z-index: 1;
+          width: 2.4em; min-width: 2.4em; max-width: 2.4em; box-sizing: border-box; }
+        .standings .boat, .results .boat { position: sticky; left: 2.4em; z-index: 1;
+          max-width: 8em; }
+        .entries .boat:first-child { position: sticky; left: 0; z-index: 1; max-width: 8em; }
+        .scroll .total { position: sticky; right: 0; z-index: 1; }
+      }
+      @page { margin: 10mm; }
       @media print {
-        body { margin: 0; max-width: none; font-size: 9.5pt; }
+        body { margin: 0; padding: 0; max-width: none; font-size: 7.5pt; line-height: 1.25; }
+        /* One line per boat: names of up to 24 characters fit the width of A4 and Letter. */
+        .boat, .name { white-space: nowrap; }
+        thead th { white-space: nowrap; }
+        .notes { overflow-wrap: break-word; }
         nav.index { display: none; }
+        h2 { margin-top: 1em; break-after: avoid-page; }
+        header, caption { break-after: avoid-page; }
+        th, td { padding: .12em .25em; }
+        tr { break-inside: avoid-page; }
+        .scroll { overflow: visible; margin: .3em 0 .6em; }
         section.class { break-inside: avoid-page; }
-        .sheet-class { break-after: page; }
+        .sheet-class { break-inside: auto; }
+        .sheet-class + .sheet-class { break-before: page; }
+        .sheet-class header { margin-top: 0; }
+        .sheet { font-size: 10pt; }
+        .sheet td { height: 9.5mm; }
+        footer { break-before: avoid-page; margin-top: 1em; }
         tbody tr:nth-child(even) td { background: none; }
       }
     </style>

@@ -11,6 +11,18 @@
 
   <xsl:variable name="type" select="/RaceEntries/@ReportType"/>
 
+  <xsl:variable name="kind">
+    <xsl:choose>
+      <xsl:when test="$type = 'ClassSheet'">Class sheet</xsl:when>
+      <xsl:when test="$type = 'EntryListBySailNo'">Entry list by sail number</xsl:when>
+      <xsl:otherwise>Entry list by handicap</xsl:otherwise>
+    </xsl:choose>
+    <xsl:if test="normalize-space(/RaceEntries/ClassList[1]/@Title)">
+      <xsl:text> · </xsl:text>
+      <xsl:value-of select="/RaceEntries/ClassList[1]/@Title"/>
+    </xsl:if>
+  </xsl:variable>
+
   <xsl:template match="/RaceEntries">
     <html lang="en">
       <head>
@@ -23,32 +35,12 @@
         <xsl:call-template name="style"/>
       </head>
       <body>
-        <header>
-          <xsl:if test="normalize-space(@Organisation)">
-            <p class="organisation"><xsl:value-of select="@Organisation"/></p>
-          </xsl:if>
-          <h1><xsl:value-of select="@Series"/></h1>
-          <p class="race">
-            <xsl:value-of select="@Race"/>
-            <xsl:text> · </xsl:text>
-            <xsl:value-of select="@ScheduleDate"/>
-            <xsl:if test="normalize-space(@RaceId)">
-              <xsl:text> · </xsl:text>
-              <xsl:value-of select="@RaceId"/>
-            </xsl:if>
-          </p>
-          <p class="kind">
-            <xsl:choose>
-              <xsl:when test="$type = 'ClassSheet'">Class sheet</xsl:when>
-              <xsl:when test="$type = 'EntryListBySailNo'">Entry list by sail number</xsl:when>
-              <xsl:otherwise>Entry list by handicap</xsl:otherwise>
-            </xsl:choose>
-            <xsl:if test="normalize-space(ClassList[1]/@Title)">
-              <xsl:text> · </xsl:text>
-              <xsl:value-of select="ClassList[1]/@Title"/>
-            </xsl:if>
-          </p>
-        </header>
+        <!-- Each class sheet goes to its own page with the heading on it. -->
+        <xsl:if test="$type != 'ClassSheet' or not(ClassList/Entry)">
+          <xsl:call-template name="heading">
+            <xsl:with-param name="kind" select="$kind"/>
+          </xsl:call-template>
+        </xsl:if>
         <xsl:if test="count(ClassList[Entry]) &gt; 1 and $type != 'ClassSheet'">
           <nav class="index">
             <ul>
@@ -72,7 +64,17 @@
             <p class="none">No entries.</p>
           </xsl:if>
         </main>
-        <p class="note">* series entrant · # subseries entrant</p>
+        <xsl:if test="$type != 'ClassSheet'">
+          <xsl:variable name="series" select="ClassList/Entry[contains(@SeriesEntrant, '*')]"/>
+          <xsl:variable name="subseries" select="ClassList/Entry[contains(@SeriesEntrant, '#')]"/>
+          <xsl:if test="$series or $subseries">
+            <p class="note">
+              <xsl:if test="$series">* series entrant</xsl:if>
+              <xsl:if test="$series and $subseries"> · </xsl:if>
+              <xsl:if test="$subseries"># subseries entrant</xsl:if>
+            </p>
+          </xsl:if>
+        </xsl:if>
         <xsl:call-template name="footer"/>
       </body>
     </html>
@@ -87,6 +89,11 @@
       <xsl:attribute name="id">
         <xsl:call-template name="anchor"/>
       </xsl:attribute>
+      <xsl:if test="$type = 'ClassSheet'">
+        <xsl:call-template name="heading">
+          <xsl:with-param name="kind" select="$kind"/>
+        </xsl:call-template>
+      </xsl:if>
       <h2>
         <xsl:value-of select="@Class"/>
         <span class="start">
@@ -112,14 +119,16 @@
   </xsl:template>
 
   <xsl:template name="list">
+    <xsl:variable name="handicapped" select="Entry[number(@TCF) != 1]"/>
+    <div class="scroll">
     <table class="entries">
       <thead>
         <tr>
-          <th scope="col">Boat</th>
+          <th class="boat" scope="col">Boat</th>
           <th scope="col">Type</th>
-          <th scope="col">Sail no</th>
+          <th class="sail" scope="col">Sail no</th>
           <th scope="col">Entrant</th>
-          <th class="num" scope="col">TCF</th>
+          <xsl:if test="$handicapped"><th class="num" scope="col">TCF</th></xsl:if>
           <th class="num" scope="col">LOA</th>
           <th class="num" scope="col">Draft</th>
           <th scope="col">Series</th>
@@ -131,23 +140,28 @@
             <xsl:apply-templates select="Entry" mode="list">
               <xsl:sort select="@SailNo" data-type="number"/>
               <xsl:sort select="@FullSailNo"/>
+              <xsl:with-param name="handicapped" select="$handicapped"/>
             </xsl:apply-templates>
           </xsl:when>
           <xsl:otherwise>
-            <xsl:apply-templates select="Entry" mode="list"/>
+            <xsl:apply-templates select="Entry" mode="list">
+              <xsl:with-param name="handicapped" select="$handicapped"/>
+            </xsl:apply-templates>
           </xsl:otherwise>
         </xsl:choose>
       </tbody>
     </table>
+    </div>
   </xsl:template>
 
   <xsl:template match="Entry" mode="list">
+    <xsl:param name="handicapped"/>
     <tr>
       <td class="boat"><xsl:value-of select="@BoatName"/></td>
-      <td><xsl:value-of select="@BoatType"/></td>
-      <td><xsl:value-of select="@FullSailNo"/></td>
-      <td><xsl:value-of select="@Entrant"/></td>
-      <td class="num"><xsl:value-of select="@TCF"/></td>
+      <td class="name"><xsl:value-of select="@BoatType"/></td>
+      <td class="sail"><xsl:value-of select="@FullSailNo"/></td>
+      <td class="name"><xsl:value-of select="@Entrant"/></td>
+      <xsl:if test="$handicapped"><td class="num"><xsl:value-of select="@TCF"/></td></xsl:if>
       <td class="num"><xsl:value-of select="@LOA"/></td>
       <td class="num"><xsl:value-of select="@Draft"/></td>
       <td><xsl:value-of select="@SeriesEntrant"/></td>
@@ -156,13 +170,15 @@
 
   <!-- The class sheet: boats in sail-number order with room for the finish, laps and notes. -->
   <xsl:template name="sheet">
+    <xsl:variable name="handicapped" select="Entry[number(@TCF) != 1]"/>
+    <div class="scroll">
     <table class="entries sheet">
       <thead>
         <tr>
-          <th scope="col">Sail no</th>
-          <th scope="col">Boat</th>
+          <th class="sail" scope="col">Sail no</th>
+          <th class="boat" scope="col">Boat</th>
           <th scope="col">Type</th>
-          <th class="num" scope="col">TCF</th>
+          <xsl:if test="$handicapped"><th class="num" scope="col">TCF</th></xsl:if>
           <th scope="col">Finish time</th>
           <th scope="col">Laps</th>
           <th scope="col">Notes</th>
@@ -173,10 +189,10 @@
           <xsl:sort select="@SailNo" data-type="number"/>
           <xsl:sort select="@FullSailNo"/>
           <tr>
-            <td><xsl:value-of select="@FullSailNo"/></td>
+            <td class="sail"><xsl:value-of select="@FullSailNo"/></td>
             <td class="boat"><xsl:value-of select="@BoatName"/></td>
-            <td><xsl:value-of select="@BoatType"/></td>
-            <td class="num"><xsl:value-of select="@TCF"/></td>
+            <td class="name"><xsl:value-of select="@BoatType"/></td>
+            <xsl:if test="$handicapped"><td class="num"><xsl:value-of select="@TCF"/></td></xsl:if>
             <td class="blank"></td>
             <td class="blank"></td>
             <td class="blank"></td>
@@ -184,5 +200,6 @@
         </xsl:for-each>
       </tbody>
     </table>
+    </div>
   </xsl:template>
 </xsl:stylesheet>

@@ -10,6 +10,24 @@
   <xsl:param name="ProgPath"/>
   <xsl:include href="common.xsl"/>
 
+  <!-- The race dates over the standings are in the short form of the computer that ran the
+       report. Whether its day comes before its month shows in a day above 12, or in the date
+       of the reported race; otherwise day first. -->
+  <xsl:variable name="t" select="'.- '"/>
+  <xsl:variable name="s" select="'///'"/>
+  <xsl:variable name="schedDay" select="number(substring(/Sailtally/@ScheduleDate, 1, 2))"/>
+  <xsl:variable name="schedMonth"
+                select="(string-length(substring-before('JanFebMarAprMayJunJulAugSepOctNovDec',
+                        substring(/Sailtally/@ScheduleDate, 4, 3))) + 3) div 3"/>
+  <xsl:variable name="dayFirst" select="
+    //Race[string-length(substring-before(translate(@Date, $t, $s), '/')) &lt; 4 and
+           number(substring-before(translate(@Date, $t, $s), '/')) &gt; 12] or
+    not(//Race[number(substring-before(substring-after(translate(@Date, $t, $s), '/'), '/'))
+               &gt; 12]) and
+    not(//Race[number(substring-before(translate(@Date, $t, $s), '/')) = $schedMonth and
+               number(substring-before(substring-after(translate(@Date, $t, $s), '/'), '/'))
+               = $schedDay and $schedDay != $schedMonth])"/>
+
   <xsl:template match="/Sailtally">
     <html lang="en">
       <head>
@@ -22,28 +40,15 @@
         <xsl:call-template name="style"/>
       </head>
       <body>
-        <header>
-          <xsl:if test="normalize-space(@Organisation)">
-            <p class="organisation"><xsl:value-of select="@Organisation"/></p>
-          </xsl:if>
-          <h1><xsl:value-of select="@Series"/></h1>
-          <p class="race">
-            <xsl:value-of select="@Race"/>
-            <xsl:text> · </xsl:text>
-            <xsl:value-of select="@ScheduleDate"/>
-            <xsl:if test="normalize-space(@RaceId)">
-              <xsl:text> · </xsl:text>
-              <xsl:value-of select="@RaceId"/>
-            </xsl:if>
-          </p>
-          <p class="kind">
+        <xsl:call-template name="heading">
+          <xsl:with-param name="kind">
             <xsl:choose>
               <xsl:when test="@ReportType = 'SeriesResults'">Series results</xsl:when>
               <xsl:when test="@ReportType = 'CombinedResults'">Race and series results</xsl:when>
               <xsl:otherwise>Race results</xsl:otherwise>
             </xsl:choose>
-          </p>
-        </header>
+          </xsl:with-param>
+        </xsl:call-template>
         <xsl:if test="count(ClassResults) &gt; 1">
           <nav class="index">
             <ul>
@@ -74,12 +79,7 @@
       <xsl:attribute name="id">
         <xsl:call-template name="anchor"/>
       </xsl:attribute>
-      <h2>
-        <xsl:value-of select="@Class"/>
-        <xsl:if test="normalize-space(@StartTime)">
-          <span class="start"> · start <xsl:value-of select="@StartTime"/></span>
-        </xsl:if>
-      </h2>
+      <h2><xsl:value-of select="@Class"/></h2>
       <xsl:if test="normalize-space(@Comment)">
         <p class="comment"><xsl:value-of select="@Comment"/></p>
       </xsl:if>
@@ -103,93 +103,139 @@
         <xsl:otherwise><xsl:value-of select="@Title"/></xsl:otherwise>
       </xsl:choose>
     </xsl:variable>
-    <table class="standings">
-      <caption>
-        <xsl:choose>
-          <xsl:when test="normalize-space($title)"><xsl:value-of select="normalize-space($title)"/></xsl:when>
-          <xsl:otherwise>Series standings</xsl:otherwise>
-        </xsl:choose>
-      </caption>
-      <thead>
-        <tr>
-          <th class="num" scope="col">Pos</th>
-          <th scope="col">Boat</th>
-          <th scope="col">Sail no</th>
-          <xsl:for-each select="Race">
-            <th class="num race" scope="col">
-              <xsl:value-of select="@Name"/>
-              <br/>
-              <span class="date"><xsl:value-of select="@Date"/></span>
-            </th>
-          </xsl:for-each>
-          <th class="num" scope="col">Total</th>
-        </tr>
-      </thead>
-      <tbody>
-        <xsl:for-each select="SeriesResult">
+    <div class="scroll">
+      <table class="standings">
+        <caption>
+          <xsl:choose>
+            <xsl:when test="normalize-space($title)">
+              <xsl:value-of select="normalize-space($title)"/>
+            </xsl:when>
+            <xsl:otherwise>Series standings</xsl:otherwise>
+          </xsl:choose>
+        </caption>
+        <thead>
           <tr>
-            <td class="num"><xsl:value-of select="@Position"/></td>
-            <td class="boat"><xsl:value-of select="@BoatName"/></td>
-            <td><xsl:value-of select="@SailNo"/></td>
-            <xsl:for-each select="Score">
-              <td class="num"><xsl:value-of select="@Pts"/></td>
+            <th class="num pos" scope="col">Pos</th>
+            <th class="boat" scope="col">Boat</th>
+            <th class="sail" scope="col">Sail no</th>
+            <xsl:for-each select="Race">
+              <th class="num race" scope="col">
+                <xsl:value-of select="@Name"/>
+                <br/>
+                <span class="date">
+                  <xsl:call-template name="page-date">
+                    <xsl:with-param name="date" select="@Date"/>
+                    <xsl:with-param name="dayFirst" select="$dayFirst"/>
+                  </xsl:call-template>
+                </span>
+              </th>
             </xsl:for-each>
-            <td class="num total"><xsl:value-of select="@Points"/></td>
+            <th class="num total" scope="col">Total</th>
           </tr>
-        </xsl:for-each>
-      </tbody>
-    </table>
+        </thead>
+        <tbody>
+          <xsl:for-each select="SeriesResult">
+            <tr>
+              <td class="num pos"><xsl:value-of select="@Position"/></td>
+              <td class="boat"><xsl:value-of select="@BoatName"/></td>
+              <td class="sail"><xsl:value-of select="@SailNo"/></td>
+              <xsl:for-each select="Score">
+                <td class="num"><xsl:value-of select="@Pts"/></td>
+              </xsl:for-each>
+              <td class="num total"><xsl:value-of select="@Points"/></td>
+            </tr>
+          </xsl:for-each>
+        </tbody>
+      </table>
+    </div>
   </xsl:template>
 
+  <!-- A boat without a valid handicap has the TCF 9.999: its corrected time and place mean
+       nothing, and the page says so should it be posted before the handicap is mended. -->
   <xsl:template name="results">
-    <table class="results">
-      <caption>
-        <xsl:text>Results of </xsl:text>
-        <xsl:value-of select="/Sailtally/@Race"/>
-        <xsl:if test="normalize-space(@Title) and not(SeriesResult)">
-          <xsl:text> · </xsl:text>
-          <xsl:value-of select="normalize-space(@Title)"/>
-        </xsl:if>
-      </caption>
-      <thead>
-        <tr>
-          <th class="num" scope="col">Pos</th>
-          <th scope="col">Boat</th>
-          <th scope="col">Type</th>
-          <th scope="col">Sail no</th>
-          <th scope="col">Helm</th>
-          <th class="num" scope="col">TCF</th>
-          <th class="num" scope="col">Finish</th>
-          <th class="num" scope="col">Elapsed</th>
-          <th class="num" scope="col">Corrected</th>
-          <th class="num" scope="col">Points</th>
-          <th scope="col">Notes</th>
-        </tr>
-      </thead>
-      <tbody>
-        <xsl:for-each select="Result">
+    <!-- A one-design class (every TCF 1) has no use for TCF and corrected time. -->
+    <xsl:variable name="handicapped" select="Result[number(@TCF) != 1]"/>
+    <xsl:variable name="notes"
+                  select="Result[normalize-space(@Notes) != '' or @TCF = '9.999']"/>
+    <div class="scroll">
+      <table class="results">
+        <caption>
+          <xsl:text>Results of </xsl:text>
+          <xsl:value-of select="/Sailtally/@Race"/>
+          <xsl:if test="normalize-space(@Title) and not(SeriesResult)">
+            <xsl:text> · </xsl:text>
+            <xsl:value-of select="normalize-space(@Title)"/>
+          </xsl:if>
+          <xsl:if test="normalize-space(@StartTime)">
+            <span class="start"> · start <xsl:value-of select="@StartTime"/></span>
+          </xsl:if>
+        </caption>
+        <thead>
           <tr>
-            <td class="num"><xsl:value-of select="@Position"/></td>
-            <td class="boat"><xsl:value-of select="@BoatName"/></td>
-            <td><xsl:value-of select="@BoatType"/></td>
-            <td><xsl:value-of select="@SailNo"/></td>
-            <td><xsl:value-of select="@Skipper"/></td>
-            <td class="num"><xsl:value-of select="@TCF"/></td>
-            <td class="num">
-              <xsl:choose>
-                <xsl:when test="string-length(@Finish) &gt; 12">
-                  <xsl:value-of select="substring(@Finish, 13)"/>
-                </xsl:when>
-                <xsl:otherwise><xsl:value-of select="@Finish"/></xsl:otherwise>
-              </xsl:choose>
-            </td>
-            <td class="num"><xsl:value-of select="@Elapsed"/></td>
-            <td class="num"><xsl:value-of select="@Corrected"/></td>
-            <td class="num points"><xsl:value-of select="@Points"/></td>
-            <td><xsl:value-of select="normalize-space(@Notes)"/></td>
+            <th class="num pos" scope="col">Pos</th>
+            <th class="boat" scope="col">Boat</th>
+            <th scope="col">Type</th>
+            <th class="sail" scope="col">Sail no</th>
+            <th scope="col">Helm</th>
+            <xsl:if test="$handicapped"><th class="num" scope="col">TCF</th></xsl:if>
+            <th class="num" scope="col">Finish</th>
+            <th class="num" scope="col">Elapsed</th>
+            <xsl:if test="$handicapped"><th class="num" scope="col">Corrected</th></xsl:if>
+            <th class="num" scope="col">Points</th>
+            <xsl:if test="$notes"><th scope="col">Notes</th></xsl:if>
           </tr>
-        </xsl:for-each>
-      </tbody>
-    </table>
+        </thead>
+        <tbody>
+          <xsl:for-each select="Result">
+            <xsl:variable name="unsure" select="@TCF = '9.999'"/>
+            <tr>
+              <xsl:if test="$unsure"><xsl:attribute name="class">nohcp</xsl:attribute></xsl:if>
+              <td class="num pos">
+                <xsl:value-of select="@Position"/>
+                <xsl:if test="$unsure"><span class="flag">?</span></xsl:if>
+              </td>
+              <td class="boat"><xsl:value-of select="@BoatName"/></td>
+              <td class="name"><xsl:value-of select="@BoatType"/></td>
+              <td class="sail"><xsl:value-of select="@SailNo"/></td>
+              <td class="name"><xsl:value-of select="@Skipper"/></td>
+              <xsl:if test="$handicapped">
+                <td class="num"><xsl:value-of select="@TCF"/></td>
+              </xsl:if>
+              <td class="num">
+                <xsl:choose>
+                  <xsl:when test="string-length(@Finish) &gt; 12">
+                    <xsl:value-of select="substring(@Finish, 13)"/>
+                  </xsl:when>
+                  <xsl:otherwise><xsl:value-of select="@Finish"/></xsl:otherwise>
+                </xsl:choose>
+              </td>
+              <td class="num"><xsl:value-of select="@Elapsed"/></td>
+              <xsl:if test="$handicapped">
+                <td class="num">
+                  <xsl:value-of select="@Corrected"/>
+                  <xsl:if test="$unsure"><span class="flag">?</span></xsl:if>
+                </td>
+              </xsl:if>
+              <td class="num points"><xsl:value-of select="@Points"/></td>
+              <xsl:if test="$notes">
+                <td class="notes">
+                  <xsl:if test="$unsure">
+                    <span class="flag">no valid handicap</span>
+                    <xsl:if test="normalize-space(@Notes)"><xsl:text> </xsl:text></xsl:if>
+                  </xsl:if>
+                  <xsl:value-of select="normalize-space(@Notes)"/>
+                </td>
+              </xsl:if>
+            </tr>
+          </xsl:for-each>
+        </tbody>
+      </table>
+    </div>
+    <xsl:if test="Result[@TCF = '9.999']">
+      <p class="note">
+        <span class="flag">?</span>
+        <xsl:text> no valid handicap on the race date: corrected time and place are not final</xsl:text>
+      </p>
+    </xsl:if>
   </xsl:template>
 </xsl:stylesheet>

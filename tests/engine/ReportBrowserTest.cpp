@@ -1,18 +1,22 @@
-// A generated results page as a real browser renders it (headless Chromium).
+// Generated report pages as a real browser renders, prints and fits them (headless Chromium).
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "ReportFixture.h"
 
 namespace {
 using ReportBrowserTest = ReportFixture;
 
-// The rendered document of a page, or nullopt when the browser could not render it.
-std::optional<QString> DumpDom(const QString& browser, const QString& page)
+// Runs the browser headless on a page; its standard output, or nullopt when it failed.
+std::optional<QString> RunBrowser(const QString& browser, const QString& page,
+                                  const QStringList& options)
 {
     QTemporaryDir profile;
     QStringList arguments = {"--headless",
@@ -25,7 +29,7 @@ std::optional<QString> DumpDom(const QString& browser, const QString& page)
                              "--user-data-dir=" + profile.path()};
     if (geteuid() == 0)
         arguments << "--no-sandbox";
-    arguments << "--dump-dom" << QUrl::fromLocalFile(page).toString();
+    arguments << options << QUrl::fromLocalFile(page).toString();
     QProcess process;
     process.start(browser, arguments);
     if (!process.waitForFinished(120 * 1000) || process.exitCode() != 0) {
@@ -33,6 +37,12 @@ std::optional<QString> DumpDom(const QString& browser, const QString& page)
         return std::nullopt;
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The rendered document of a page, or nullopt when the browser could not render it.
+std::optional<QString> DumpDom(const QString& browser, const QString& page)
+{
+    return RunBrowser(browser, page, {"--dump-dom"});
 }
 
 // The texts of the cells of every table row that has cells.
@@ -71,11 +81,226 @@ TEST_F(ReportBrowserTest, ResultsPageShowsBoatsAndPointsInTableCells)
     EXPECT_TRUE(rows.contains(QStringList{"1", "Bravo &amp; Co", "GBR 7", "2*", "1", "1"}));
     EXPECT_TRUE(rows.contains(QStringList{"3", "Delta", "GBR 55", "3", "5*", "3"}));
     // Race results: position, boat, type, sail number, helm, TCF, finish, elapsed, corrected,
-    // points, notes.
+    // points and, in a class where some result has them, notes.
     EXPECT_TRUE(rows.contains(QStringList{"2", "Alpha", "Laser", "GBR 101", "Ann Archer", "1.000",
                                           "11:31:15", "1:01:15", "1:03:15", "2", "+2min"}));
     EXPECT_TRUE(rows.contains(QStringList{"1", "Cat", "Hurricane 5.9", "K 9", "Eve Eden", "0.800",
-                                          "11:25:00", "0:50:00", "0:40:00", "1", ""}));
+                                          "11:25:00", "0:50:00", "0:40:00", "1"}));
     EXPECT_TRUE(dom->contains("<b>Protests: none</b>"));
+}
+
+// The club of the fixture with names as long as clubs use (24 characters, "&", "<" and
+// non-Latin letters), longer sail numbers and three more races, so five in the standings.
+class ReportPrintTest : public ReportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ReportFixture::SetUp();
+        browser = QStandardPaths::findExecutable("chromium");
+        pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (browser.isEmpty() || pdftotext.isEmpty())
+            GTEST_SKIP() << "chromium or pdftotext (poppler-utils) is not installed";
+        const struct
+        {
+            const char* boat;
+            const char* name;
+            const char* sailNo;
+        } boats[] = {
+            {"Alpha", "Morning Glory of Corvane", "GBR 5150"},
+            {"Bravo & Co", "Ωμέγα & <Sons> Yachting!", "USA 12345"},
+            {"Charlie", "Persephone's Revenge Too", "12"},
+            {"Delta", "Wandering Albatross XVII", "GBR 55"},
+            {"Cat", "Catamaran Quickstep Blue", "FRA 99021"},
+        };
+        for (const auto& b : boats)
+            club->Exec("UPDATE Boat SET BoatName = ?, FullSailNo = ? WHERE BoatName = ?",
+                       {b.name, b.sailNo, b.boat});
+        club->Exec("UPDATE BoatType SET Model = 'Westerly Konsort Mark II' WHERE Model = 'Laser'");
+        club->Exec("UPDATE BoatType SET Model = 'Hurricane 5.9 Sport Cata' "
+                   "WHERE Model = 'Hurricane 5.9'");
+        club->Exec("UPDATE People SET Firstname = 'Alexandra', Lastname = 'Worthington-Ke'");
+        club->Exec("UPDATE Entrant SET NameOnResults = 'Ярослава Кузнецова-Белая' "
+                   "WHERE NameOnResults IS NOT NULL");
+        const char* dates[] = {"2010-02-27", "2010-02-28", "2010-03-01"};
+        for (const char* date : dates) {
+            const int race = club->Race(series, QString("Race on ") + date, date);
+            club->Start(race, class1, QString(date) + " 10:30:00");
+            club->Start(race, multihulls, QString(date) + " 10:35:00");
+            const RecordTable entrants = club->Rows("SELECT Id FROM Entrant ORDER BY Id");
+            for (int r = 0; r < entrants.Rows(); ++r) {
+                const int entrant = entrants(0, r).toInt();
+                club->Enter(entrant, race);
+                club->Result(race, entrant,
+                             {QString("%1 11:%2:00").arg(date).arg(20 + 3 * r, 2, 10, QChar('0'))});
+            }
+        }
+        InstallDefaultReports();
+        ASSERT_EQ(results->GetInitialisationInfo(), "");
+    }
+
+    // Runs the action of a report and gives the page it wrote.
+    QString Run(int reportNr, int action, const QString& file)
+    {
+        QString reportFile;
+        EXPECT_EQ(results->CreateReport(reportNr, action, 1, race2, reportFile), "");
+        return YearFolder() + file;
+    }
+
+    // A copy of the page with something added to its end, for the browser to load instead.
+    QString WithAddition(const QString& page, const QString& addition)
+    {
+        QString text = ReadText(page);
+        text.replace("</body>", addition + "</body>");
+        const QString copy = page + ".probe.htm";
+        QFile out(copy);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+        return copy;
+    }
+
+    // The page printed on the paper size, as pdftotext lays it out: one text per page.
+    QStringList Printed(const QString& page, const QString& paper)
+    {
+        const QString pdf = page + "." + paper + ".pdf";
+        const QString copy = WithAddition(page, "<style>@page { size: " + paper + "; }</style>");
+        if (!RunBrowser(browser, copy, {"--no-pdf-header-footer", "--print-to-pdf=" + pdf}))
+            return {};
+        QProcess process;
+        process.start(pdftotext, {"-layout", "-enc", "UTF-8", pdf, "-"});
+        process.waitForFinished(60 * 1000);
+        QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
+        while (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        return pages;
+    }
+
+    QString browser, pdftotext;
+};
+
+TEST_F(ReportPrintTest, EveryBoatPrintsOnOneLineOnA4AndLetter)
+{
+    const struct
+    {
+        int reportNr, action;
+        const char* file;
+        int linesPerBoat; // standings and/or race results
+    } pages[] = {
+        {3, 0, "0305_1030_2R.htm", 1},
+        {4, 2, "0305_1030_2S.htm", 1},
+        {5, 2, "0305_1030_2B.htm", 2},
+    };
+    const struct
+    {
+        const char* name;
+        const char* sailNo;
+    } boats[] = {
+        {"Morning Glory of Corvane", "GBR 5150"},  {"Ωμέγα & <Sons> Yachting!", "USA 12345"},
+        {"Persephone's Revenge Too", "12"},        {"Wandering Albatross XVII", "GBR 55"},
+        {"Catamaran Quickstep Blue", "FRA 99021"},
+    };
+    for (const auto& p : pages) {
+        const QString page = Run(p.reportNr, p.action, p.file);
+        for (const char* paper : {"A4", "letter"}) {
+            SCOPED_TRACE(QString("%1 on %2").arg(p.file, paper).toStdString());
+            const QString text = Printed(page, paper).join('\n');
+            ASSERT_FALSE(text.isEmpty()) << "the page did not print";
+            const QStringList lines = text.split('\n');
+            for (const auto& b : boats) {
+                SCOPED_TRACE(b.name);
+                const QStringList boatLines = lines.filter(b.name);
+                EXPECT_EQ(boatLines.size(), p.linesPerBoat) << text.toStdString();
+                for (const QString& line : boatLines)
+                    EXPECT_TRUE(line.contains(QString(" ") + b.sailNo + " ")) << line.toStdString();
+            }
+            // Type and helm are on the boat's line of the race results.
+            if (p.reportNr != 4) {
+                EXPECT_EQ(lines.filter("Westerly Konsort Mark II").size(), 4);
+                EXPECT_EQ(lines.filter("Alexandra Worthington-Ke").size(), 4);
+                EXPECT_EQ(lines.filter("Ярослава Кузнецова-Белая").size(), 1);
+            }
+        }
+    }
+}
+
+TEST_F(ReportPrintTest, TheClassSheetPrintsEachClassOnItsOwnHeadedPage)
+{
+    const QString page = Run(2, 0, "0305__2C.htm");
+    for (const char* paper : {"A4", "letter"}) {
+        SCOPED_TRACE(paper);
+        const QStringList printed = Printed(page, paper);
+        ASSERT_EQ(printed.size(), 2) << printed.join("\f").toStdString();
+        const char* classes[] = {"Class 1", "Multihulls"};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(classes[i]);
+            const QString& text = printed[i];
+            for (const char* heading : {"Corvane Sailing Club", "Summer Series", "Race 2",
+                                        "05 Mar 2010", "Class sheet", classes[i]})
+                EXPECT_TRUE(text.contains(heading)) << heading << "\n" << text.toStdString();
+            EXPECT_FALSE(text.contains(classes[1 - i])) << text.toStdString();
+            // The sheet has no column for the series marks, so no legend for them.
+            EXPECT_FALSE(text.contains("series entrant"));
+        }
+        EXPECT_TRUE(printed[1].contains("Produced by Sailtally"));
+    }
+}
+
+TEST_F(ReportPrintTest, ClassSheetRowsLeaveRoomForHandwriting)
+{
+    const QString page = Run(2, 0, "0305__2C.htm");
+    const QString pdf = page + ".pdf";
+    ASSERT_TRUE(RunBrowser(browser, page, {"--no-pdf-header-footer", "--print-to-pdf=" + pdf}));
+    QProcess process;
+    process.start(pdftotext, {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    process.waitForFinished(60 * 1000);
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    // The top of every boat's first word, in points.
+    QList<double> tops;
+    for (const char* word : {"Morning", "Ωμέγα", "Revenge", "Wandering"}) {
+        const QRegularExpression box(QString("yMin=\"([0-9.]+)\"[^>]*>%1<").arg(word));
+        const auto match = box.match(boxes);
+        ASSERT_TRUE(match.hasMatch()) << word;
+        tops << match.captured(1).toDouble();
+    }
+    std::sort(tops.begin(), tops.end());
+    for (int i = 1; i < tops.size(); ++i)
+        EXPECT_GE(tops[i] - tops[i - 1], 9 / 25.4 * 72) << "rows under 9 mm";
+}
+
+TEST_F(ReportPrintTest, AtPhoneWidthTheTotalOfTheFirstBoatIsInView)
+{
+    // The page is shown in a frame 420 pixels wide, which a script of the outer page measures.
+    QString page = ReadText(Run(5, 2, "0305_1030_2B.htm"));
+    page.replace("&", "&amp;").replace("\"", "&quot;");
+    const QString outer = YearFolder() + "phone.htm";
+    QFile file(outer);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((R"(<!DOCTYPE html><html><body style="margin:0">
+        <iframe id="f" style="width:420px;height:900px;border:0" srcdoc=")" +
+                page + R"("></iframe><script>
+        const f = document.getElementById('f');
+        f.addEventListener('load', () => {
+            const doc = f.contentDocument;
+            const cell = doc.querySelector('table.standings tbody td.total');
+            const wrap = cell.closest('.scroll');
+            const r = cell.getBoundingClientRect();
+            document.body.setAttribute('data-probe', [r.left, r.right, f.contentWindow.innerWidth,
+                doc.documentElement.scrollWidth, wrap.scrollWidth > wrap.clientWidth].join(' '));
+        });
+        </script></body></html>)")
+                   .toUtf8());
+    file.close();
+    const auto dom = DumpDom(browser, outer);
+    ASSERT_TRUE(dom.has_value());
+    const QRegularExpression attribute("data-probe=\"([^\"]*)\"");
+    const auto match = attribute.match(*dom);
+    ASSERT_TRUE(match.hasMatch()) << dom->right(500).toStdString();
+    const QStringList v = match.captured(1).split(' ');
+    ASSERT_EQ(v.size(), 5);
+    EXPECT_EQ(v[2], "420");
+    EXPECT_GE(v[0].toDouble(), 0);
+    EXPECT_LE(v[1].toDouble(), 420); // the total
+    EXPECT_LE(v[3].toDouble(), 420); // the page itself does not scroll sideways
+    EXPECT_EQ(v[4], "true");         // the table does, inside its section
 }
 } // namespace

@@ -73,4 +73,131 @@ TEST(ReportPagesTest, FootnotesKeepFormattingAndLinksButNothingThatActs)
         EXPECT_EQ(page.count("<style"), 1); // the page's own
     }
 }
+
+// The table headings of the page, one list per table.
+QList<QStringList> Headings(const QString& page)
+{
+    static const QRegularExpression head(QStringLiteral("<thead>(.*?)</thead>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression th(QStringLiteral("<th[^>]*>([^<]*)"));
+    QList<QStringList> tables;
+    for (const auto& h : head.globalMatch(page)) {
+        QStringList names;
+        for (const auto& t : th.globalMatch(h.captured(1)))
+            names << t.captured(1).trimmed();
+        tables << names;
+    }
+    return tables;
+}
+
+TEST(ReportPagesTest, AResultWithoutValidHandicapIsFlaggedOnItsRow)
+{
+    const QString page = Page("results.xsl", SourceText("tests/golden/Sailtally.xml"));
+    static const QRegularExpression flagged(QStringLiteral("<tr class=\"nohcp\">(.*?)</tr>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const auto rows = flagged.globalMatch(page);
+    QStringList boats;
+    for (const auto& row : rows) {
+        const QString cells = row.captured(1);
+        boats << cells.section("<td class=\"boat\">", 1).section('<', 0, 0);
+        EXPECT_TRUE(cells.contains("4<span class=\"flag\">?</span>")); // the place
+        EXPECT_TRUE(cells.contains("-<span class=\"flag\">?</span>")); // the corrected time
+        EXPECT_TRUE(cells.contains("<span class=\"flag\">no valid handicap</span> DNF +10%"));
+    }
+    EXPECT_EQ(boats, QStringList{"Delta"});
+    EXPECT_EQ(page.count("class=\"flag\">?</span> no valid handicap on the race date"), 1);
+}
+
+TEST(ReportPagesTest, AOneDesignClassShowsNoTcfOrCorrectedTime)
+{
+    QString results = SourceText("tests/golden/Sailtally.xml");
+    results.replace("TCF=\"0.800\"", "TCF=\"1.000\""); // the only multihull
+    QString entries = SourceText("tests/golden/EntryListByHandicap.xml");
+    entries.replace("TCF=\"0.800\"", "TCF=\"1.000\"");
+    const QString classSheet = QString(entries).replace("EntryListByHandicap", "ClassSheet");
+    const struct
+    {
+        const char* styleSheet;
+        QString xml;
+        QStringList handicapClass, oneDesign;
+    } cases[] = {
+        {"results.xsl",
+         results,
+         {"Pos", "Boat", "Type", "Sail no", "Helm", "TCF", "Finish", "Elapsed", "Corrected",
+          "Points", "Notes"},
+         {"Pos", "Boat", "Type", "Sail no", "Helm", "Finish", "Elapsed", "Points"}},
+        {"entries.xsl",
+         entries,
+         {"Boat", "Type", "Sail no", "Entrant", "TCF", "LOA", "Draft", "Series"},
+         {"Boat", "Type", "Sail no", "Entrant", "LOA", "Draft", "Series"}},
+        {"entries.xsl",
+         classSheet,
+         {"Sail no", "Boat", "Type", "TCF", "Finish time", "Laps", "Notes"},
+         {"Sail no", "Boat", "Type", "Finish time", "Laps", "Notes"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml.left(300).toStdString());
+        const QList<QStringList> tables = Headings(Page(c.styleSheet, c.xml));
+        EXPECT_EQ(tables, (QList<QStringList>{c.handicapClass, c.oneDesign}));
+    }
+}
+
+TEST(ReportPagesTest, RaceDatesAreWrittenAsThePageHeadingWritesDates)
+{
+    // The short date forms of the computers that run reports, for the races of 26 February
+    // and of the reported 5 March 2010 (or of 3 February and 5 March, where no day is above 12).
+    const struct
+    {
+        const char *first, *second, *shown;
+    } cases[] = {
+        {"26/02/2010", "05/03/2010", "26 Feb 2010"}, {"2/26/10", "3/5/10", "26 Feb 2010"},
+        {"2010-02-26", "2010-03-05", "26 Feb 2010"}, {"26.02.10", "05.03.10", "26 Feb 2010"},
+        {"03/02/2010", "05/03/2010", "03 Feb 2010"}, {"2/3/2010", "3/5/2010", "03 Feb 2010"},
+        {"03-02-2010", "05-03-2010", "03 Feb 2010"}, {"sometime", "05/03/2010", "sometime"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        QString xml = SourceText("tests/golden/SeriesResults.xml");
+        xml.replace("Date=\"26/02/2010\"", QString("Date=\"%1\"").arg(c.first));
+        xml.replace("Date=\"05/03/2010\"", QString("Date=\"%1\"").arg(c.second));
+        const QString page = Page("results.xsl", xml);
+        EXPECT_TRUE(page.contains(QString("<span class=\"date\">%1</span>").arg(c.shown)));
+        EXPECT_EQ(page.count("<span class=\"date\">05 Mar 2010</span>"), 2); // both classes
+        // The standings belong to no start.
+        EXPECT_FALSE(page.contains("· start")) << page.toStdString();
+    }
+    const QString race = Page("results.xsl", SourceText("tests/golden/CombinedResults.xml"));
+    EXPECT_TRUE(race.contains("Results of Race 2<span class=\"start\"> · start 10:30</span>"));
+}
+
+TEST(ReportPagesTest, TheLegendShowsOnlyTheMarksTheEntryListUses)
+{
+    const struct
+    {
+        QList<std::pair<QString, QString>> changes;
+        const char* legend; // empty: none
+    } cases[] = {
+        {{}, "* series entrant · # subseries entrant"},
+        {{{"SeriesEntrant=\"*#\"", "SeriesEntrant=\"*\""},
+          {"SeriesEntrant=\"#\"", "SeriesEntrant=\"\""}},
+         "* series entrant"},
+        {{{"SeriesEntrant=\"*#\"", "SeriesEntrant=\"#\""},
+          {"SeriesEntrant=\"*\"", "SeriesEntrant=\"\""}},
+         "# subseries entrant"},
+        {{{"SeriesEntrant=\"*#\"", "SeriesEntrant=\"\""},
+          {"SeriesEntrant=\"*\"", "SeriesEntrant=\"\""},
+          {"SeriesEntrant=\"#\"", "SeriesEntrant=\"\""}},
+         ""},
+        {{{"EntryListByHandicap", "ClassSheet"}}, ""}, // the sheet has no column for them
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.legend);
+        QString xml = SourceText("tests/golden/EntryListByHandicap.xml");
+        for (const auto& [from, to] : c.changes)
+            xml.replace(from, to);
+        const QString page = Page("entries.xsl", xml);
+        const QString note = page.section("<p class=\"note\">", 1).section("</p>", 0, 0);
+        EXPECT_EQ(note.trimmed().toStdString(), c.legend);
+    }
+}
 } // namespace
