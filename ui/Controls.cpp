@@ -41,26 +41,29 @@ private:
     std::function<void()> m_action;
 };
 
-// Refuses an edit that makes the text longer than the limit, unless it shortens the text.
+// Refuses a user's edit that makes the text longer than the limit, unless it shortens it.
+// A text set by code leaves the box unmodified and is always taken.
 class TypingLimit : public QValidator
 {
 public:
-    TypingLimit(QLineEdit* box, int maxLength) : QValidator(box), m_max(maxLength)
+    TypingLimit(QLineEdit* box, int maxLength) : QValidator(box), m_box(box), m_max(maxLength)
     {
-        m_accepted = box->text();
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { m_accepted = t; });
+        m_before = box->text();
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { m_before = t; });
     }
     int Max() const { return m_max; }
     State validate(QString& input, int&) const override
     {
-        if (input.size() <= m_max || input.size() < m_accepted.size() || input == m_accepted)
+        if (!m_box->isModified() || input.size() <= m_max || input.size() < m_before.size() ||
+            input == m_before)
             return Acceptable;
         return Invalid;
     }
 
 private:
+    QLineEdit* m_box;
     int m_max;
-    QString m_accepted; // the text as it stands before the edit being checked
+    QString m_before; // the text as it stands before the edit being checked
 };
 
 class NoteBox : public QPlainTextEdit

@@ -22,12 +22,13 @@ public:
     // inside the veto (close box -> save question -> save -> close).
     void CloseForm();
 
+    // Every other way of closing (the close box, close(), reject()) asks QueryClose first.
+    void reject() override;
+
 protected:
-    // The veto of every other way of closing (the close box, close(), reject()): true lets
-    // the window close.
+    // The veto of closing: true lets the window close.
     virtual bool QueryClose() { return true; }
 
-    void reject() override;
     // Escape does nothing: no window answers it (Qt would reject past the save question).
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -142,6 +142,32 @@ TEST(NumberTextTest, WritesFifteenSignificantDigitsWithoutTrailingZeros)
     EXPECT_EQ(NumberText(-1e15), "-1E+15");
 }
 
+// A number shown in a box for editing reads back to the same value in the user's format.
+TEST(EditNumberTextTest, WritesTheUserFormatThatReadsBack)
+{
+    const struct
+    {
+        QLocale locale;
+        double value;
+        const char* text;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 0.95, "0.95"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 1000, "1000"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 1.0125, "1.0125"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), -10, "-10"},
+        {QLocale(QLocale::German, QLocale::Germany), 0.95, "0,95"},
+        {QLocale(QLocale::German, QLocale::Germany), 1234.5, "1234,5"},
+    };
+    const QLocale pinned;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(EditNumberText(c.value), c.text);
+        EXPECT_EQ(ParseUserNumber(EditNumberText(c.value)), c.value);
+    }
+    QLocale::setDefault(pinned);
+}
+
 TEST(RoundHalfEvenTest, RoundsHalvesToTheEvenNumber)
 {
     EXPECT_EQ(RoundHalfEven(3724.5), 3724);

@@ -46,7 +46,11 @@ public:
         if (bBusy)
             ++busyTimes;
     }
-    void SetHelpFile(const QString& sFile) override { helpFile = sFile; }
+    void SetHelpFile(const QString& sFile) override
+    {
+        helpFile = sFile;
+        ++helpFileSets;
+    }
 
     QString GetUserSetting(const QString& sKey) override
     {
@@ -91,6 +95,7 @@ public:
     int busy = 0;      // the busy pointer's depth now
     int busyTimes = 0; // how often it was set
     QString helpFile;
+    int helpFileSets = 0; // one per activation of a window that sets its help file
     std::map<QString, QString> userSettings;
     int userSettingsSaved = 0;
     bool brokenUserSettings = false; // the store fails as an unreadable one would

@@ -31,7 +31,13 @@ protected:
         EngineFixture::SetUp();
         Reports.fill(ReportDef{}); // the definitions are read once per run: each test starts anew
         navigator = std::make_unique<WindowNavigator>(*results, ui);
-        navigator->SetRunner([this](const QString& name, QDialog* window, QWidget* opener) {
+        RunOpenings(*navigator);
+    }
+
+    // Makes `nav`'s openings recorded and, where a test asks, driven.
+    void RunOpenings(Navigator& nav)
+    {
+        nav.SetRunner([this](const QString& name, QDialog* window, QWidget* opener) {
             opened << name;
             if (window == nullptr)
                 return;
@@ -92,6 +98,7 @@ protected:
         });
     }
 
+public:
     // Keys through the window, so that they take the real road to its focus widget.
     static void Key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -139,6 +146,7 @@ protected:
         timer->start(10);
     }
 
+protected:
     UiRecorder ui;
     std::unique_ptr<Navigator> navigator;
     std::unique_ptr<frmMain> main;

@@ -1,7 +1,9 @@
 // The real desktop services where they can run without a desktop: the per-user settings file,
 // the browser named by BROWSER, and the spreadsheet program found on PATH (stand-in scripts).
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +12,8 @@
 
 #include "DesktopServices.h"
 #include "EngineError.h"
+#include "MessageBoxPresenter.h"
+#include "WindowFixture.h"
 
 namespace {
 // Sets an environment variable for the scope of a test.
@@ -154,4 +158,40 @@ TEST_F(DesktopServicesTest, SpreadsheetRunsInItsOwnProfileAndIsClosedBeforeTheNe
     ASSERT_TRUE(WaitForFile(dir.path() + "/run1"));
     services.CloseSpreadsheet();
     EXPECT_TRUE(WaitForFile(dir.path() + "/closed1"));
+}
+
+// The boxes show their texts as written: a boat named "<b>Swift</b>" is not shown in bold.
+TEST_F(DesktopServicesTest, BoxesShowPlainTextAndEscapeDoesNotAnswerAQuestion)
+{
+    DesktopServices ui;
+    MessageBoxPresenter presenter;
+    SetMessagePresenter(&presenter);
+    const auto restore = qScopeGuard([] { SetMessagePresenter(nullptr); });
+    const QString text = "Remove boat: <b>Swift</b>?";
+    std::vector<Qt::TextFormat> formats;
+    const auto readAndClose = [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), text);
+        formats.push_back(box->textFormat());
+        box->buttons().first()->click();
+    };
+    WindowFixture::WhenModal(readAndClose);
+    ShowMessage("E-" + text);
+    WindowFixture::WhenModal(readAndClose);
+    ui.ShowList("Boats owned", text);
+    EXPECT_EQ(formats, std::vector<Qt::TextFormat>(2, Qt::PlainText));
+
+    bool stayedOpen = false;
+    WindowFixture::WhenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        QApplication::processEvents();
+        stayedOpen = box->isVisible();
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(ui.AskYesNo("Sailtally", text));
+    EXPECT_TRUE(stayedOpen);
 }

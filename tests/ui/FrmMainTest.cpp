@@ -347,3 +347,28 @@ TEST_F(FrmMainTest, ClosingStoresTheSelectedRaceAndNothingInTheUserStore)
     EXPECT_EQ(club->Setting("LastSchedule"), QString::number(summer2));
     EXPECT_EQ(ui.userSettingsSaved, 0);
 }
+
+TEST_F(FrmMainTest, EnterOnAFocusedButtonOpensItsWindowAndAClosingRefreshesOnce)
+{
+    const int summer = club->Series("Summer");
+    club->Class(summer, "Fast");
+    club->Race(summer, "Summer 1", "2009-06-01");
+    WriteReportDefinitions("[Results]\nAll=,,,2,1\n");
+    frmMain& w = StartMain();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.cmdScoring->setFocus();
+    Key(w, Qt::Key_Return);
+    EXPECT_EQ(opened, QStringList{"frmScoring"});
+
+    // Each refresh sets the help file once.
+    onOpen = [&](const QString&, QDialog*) {
+        ui.helpFileSets = 0;
+        club->Setting("LastModified", "06 Jun 2009 18:00");
+    };
+    opened.clear();
+    w.cmdReports->setFocus();
+    Key(w, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(opened, QStringList{"frmReport"});
+    EXPECT_EQ(ui.helpFileSets, 1);
+    EXPECT_EQ(w.windowTitle(), kCaptionStart + "06 Jun 2009 18:00");
+}

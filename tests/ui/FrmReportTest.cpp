@@ -223,3 +223,23 @@ TEST_F(FrmReportTest, ReportRunFromTheMainWindowAppearsInTheBrowser)
     EXPECT_EQ(ui.viewerCalls, QStringList{"browser " + EntryList()});
     EXPECT_TRUE(messages.shown.empty());
 }
+
+TEST_F(FrmReportTest, EscapeLeavesTheDialogOpenAndCancelClosesIt)
+{
+    frmMain& w = StartMain();
+    bool openAfterEscape = false;
+    bool closedByCancel = false;
+    Drive<frmReport>("frmReport", [&](frmReport& d) {
+        d.SelAction->setFocus();
+        Key(d, Qt::Key_Escape);
+        d.cmdCancel->setFocus();
+        Key(d, Qt::Key_Escape);
+        openAfterEscape = d.isVisible();
+        Key(d, Qt::Key_Return); // Enter on the focused Cancel presses it
+        closedByCancel = !d.isVisible();
+    });
+    w.cmdReports->click();
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_TRUE(closedByCancel);
+    EXPECT_TRUE(ui.viewerCalls.isEmpty());
+}
