@@ -1,8 +1,15 @@
 // The pages the default stylesheets make of the report documents: what reaches the reader.
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "XslTransform.h"
 
@@ -198,6 +205,126 @@ TEST(ReportPagesTest, TheLegendShowsOnlyTheMarksTheEntryListUses)
         const QString page = Page("entries.xsl", xml);
         const QString note = page.section("<p class=\"note\">", 1).section("</p>", 0, 0);
         EXPECT_EQ(note.trimmed().toStdString(), c.legend);
+    }
+}
+
+// The rows of an OpenDocument spreadsheet: each cell as its type, ":", its value (the typed
+// value of a number or time, else the text) and either "/" and its style or, with shown, "="
+// and the text it shows.
+QList<QStringList> SheetRows(const QString& sheet, bool shown = false)
+{
+    QList<QStringList> rows;
+    QXmlStreamReader xml(sheet);
+    QString cell, style, text;
+    int repeated = 1;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.qualifiedName() == u"table:table-row") {
+            rows << QStringList();
+        } else if (xml.isStartElement() && xml.qualifiedName() == u"table:table-cell") {
+            const auto a = xml.attributes();
+            const QString type = a.value("office:value-type").toString();
+            cell = type + ":";
+            if (type == "float")
+                cell += a.value("office:value").toString();
+            else if (type == "time")
+                cell += a.value("office:time-value").toString();
+            style = a.value("table:style-name").toString();
+            repeated = std::min(a.value("table:number-columns-repeated").toInt(), 100);
+            text.clear();
+        } else if (xml.isStartElement() && xml.qualifiedName() == u"text:p") {
+            text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isEndElement() && xml.qualifiedName() == u"table:table-cell") {
+            if (cell.startsWith("string:"))
+                cell += text;
+            if (shown)
+                cell += "=" + text;
+            else if (!style.isEmpty())
+                cell += "/" + style;
+            for (int i = 0; i < std::max(repeated, 1) && !rows.isEmpty(); ++i)
+                rows.last() << cell;
+        } else if (xml.isEndElement() && xml.qualifiedName() == u"table:table-row") {
+            while (!rows.last().isEmpty() && rows.last().last().startsWith(":"))
+                rows.last().removeLast(); // the empty rest of the row
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return rows;
+}
+
+TEST(ReportPagesTest, TheSpreadsheetHasTitleRowsAndTypedCells)
+{
+    QString xml = SourceText("tests/golden/CombinedResults.xml");
+    xml.replace("<ClassFootNote><b>Protests: none</b></ClassFootNote>",
+                "<ClassFootNote><b>Protests:</b> none<script>x()</script></ClassFootNote>");
+    const QList<QStringList> rows = SheetRows(Page("sheet.xsl", xml));
+    ASSERT_GE(rows.size(), 6);
+    EXPECT_EQ(rows.mid(0, 6), (QList<QStringList>{{"string:Corvane Sailing Club/title"},
+                                                  {"string:Summer Series/title"},
+                                                  {"string:Race 2"},
+                                                  {"string:05 Mar 2010"},
+                                                  {"string:Race and series results"},
+                                                  {}}));
+    const QList<QStringList> expected = {
+        // Standings: a discarded score is a number shown with its mark.
+        {"string:Class 1", "float:1", "string:Bravo & Co", "string:GBR 7", "float:2/discard",
+         "float:1/pts", "float:1/pts"},
+        {"string:Class 1", "float:3", "string:Delta", "string:GBR 55", "float:3/pts",
+         "float:5/discard", "float:3/pts"},
+        // Results: TCF, times and points typed, the status code once.
+        {"string:Class 1", "float:1", "string:Bravo & Co", "string:Laser", "string:GBR 7",
+         "string:The Bravo Crew", "float:0.970/tcf", "time:PT11H29M00S/time",
+         "time:PT0H59M00S/time", "time:PT0H57M14S/time", "float:1/pts", "string:", "string:"},
+        {"string:Class 1", "float:4", "string:Delta", "string:Laser", "string:GBR 55",
+         "string:Dan Dale", "float:9.999/tcf", "string:-", "string:-", "string:-", "float:5/pts",
+         "string:DNF", "string:+10%"},
+        {"string:Class 1", "float:3", "string:Charlie", "string:Laser", "string:12",
+         "string:Col Cole", "float:1.050/tcf", "time:PT11H40M00S/time", "time:PT1H10M00S/time",
+         "time:PT1H13M30S/time", "float:3/pts", "string:", "string:late"},
+        // The footnote's text only.
+        {"string:Class 1", "string:Protests: nonex()"},
+    };
+    for (const QStringList& row : expected)
+        EXPECT_TRUE(rows.contains(row)) << row.join(" | ").toStdString();
+}
+
+TEST(ReportPagesTest, LibreOfficeReadsTheSpreadsheetAsNumbersAndTimes)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the spreadsheet is not opened";
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath("CombinedResults.fods");
+    QFile file(sheet);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Page("sheet.xsl", SourceText("tests/golden/CombinedResults.xml")).toUtf8());
+    file.close();
+    // Calc saves the sheet again as it read it: each cell with the type and the text it shows.
+    QProcess process;
+    process.start(
+        soffice,
+        {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+         "--headless", "--convert-to", "fods", "--outdir", dir.filePath("saved"), sheet});
+    ASSERT_TRUE(process.waitForFinished(180 * 1000));
+    QFile saved(dir.filePath("saved/CombinedResults.fods"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << process.readAllStandardError().toStdString();
+    const QList<QStringList> rows = SheetRows(QString::fromUtf8(saved.readAll()), true);
+    ASSERT_GE(rows.size(), 5);
+    EXPECT_EQ(rows[0].value(0), "string:Corvane Sailing Club=Corvane Sailing Club");
+    EXPECT_EQ(rows[3].value(0), "string:05 Mar 2010=05 Mar 2010");
+    const QList<QStringList> expected = {
+        {"string:Class 1=Class 1", "float:1=1", "string:Bravo & Co=Bravo & Co",
+         "string:GBR 7=GBR 7", "float:2=2*", "float:1=1", "float:1=1"},
+        {"string:Class 1=Class 1", "float:1=1", "string:Bravo & Co=Bravo & Co",
+         "string:Laser=Laser", "string:GBR 7=GBR 7", "string:The Bravo Crew=The Bravo Crew",
+         "float:0.97=0.970", "time:PT11H29M00S=11:29:00", "time:PT00H59M00S=0:59:00",
+         "time:PT00H57M14S=0:57:14", "float:1=1"},
+    };
+    for (const QStringList& row : expected) {
+        const bool found = std::any_of(rows.begin(), rows.end(), [&](const QStringList& r) {
+            return r.mid(0, row.size()) == row;
+        });
+        EXPECT_TRUE(found) << row.join(" | ").toStdString();
     }
 }
 } // namespace

@@ -308,6 +308,12 @@ TEST_F(ReportStyleSheetTest, TheDefaultDefinitionsProduceEveryReport)
                                                                   .arg(a.EntrantType)
                                                                   .arg("EACRSB"[reportNr])
                                                             : a.OutputFile));
+            if (a.ViewMode == 2) { // a spreadsheet that Calc opens as it is
+                EXPECT_TRUE(a.OutputFile.endsWith(".fods"));
+                EXPECT_TRUE(page.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+                EXPECT_TRUE(page.contains("<text:p>Alpha</text:p>"));
+                continue;
+            }
             EXPECT_TRUE(page.startsWith("<!DOCTYPE html")) << page.left(200).toStdString();
             EXPECT_TRUE(page.contains("charset=UTF-8"));
             EXPECT_TRUE(page.contains("<td>Alpha</td>") ||
