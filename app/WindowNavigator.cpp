@@ -2,6 +2,8 @@
 
 #include "frmMain.h"
 #include "frmReport.h"
+#include "frmResults.h"
+#include "frmSelectBoat.h"
 
 bool WindowNavigator::ShowSeries(frmMain&)
 {
@@ -13,9 +15,10 @@ bool WindowNavigator::ShowEntryDetail(frmMain&)
     return Record(QStringLiteral("frmEntryDetail"));
 }
 
-bool WindowNavigator::ShowResults(frmMain&)
+bool WindowNavigator::ShowResults(frmMain& opener)
 {
-    return Record(QStringLiteral("frmResults"));
+    return Open(QStringLiteral("frmResults"), opener,
+                std::make_unique<frmResults>(m_results, m_ui, *this, opener));
 }
 
 bool WindowNavigator::ShowReport(frmMain& opener)
@@ -54,9 +57,9 @@ bool WindowNavigator::ShowRaceDetail(frmSeries&)
     return Record(QStringLiteral("frmRaceDetail"));
 }
 
-bool WindowNavigator::ShowSelectBoat(frmResults&)
+bool WindowNavigator::ShowSelectBoat(frmResults& opener)
 {
-    return Record(QStringLiteral("frmSelectBoat"));
+    return Open(QStringLiteral("frmSelectBoat"), opener, std::make_unique<frmSelectBoat>(opener));
 }
 
 bool WindowNavigator::ShowStartTimes(QWidget&)

@@ -272,8 +272,11 @@ TEST_F(FrmMainTest, ButtonChecksRefuseWithoutSeriesRaceOrClass)
 TEST_F(FrmMainTest, ButtonsOpenTheirWindowsAndHandOverTheRecord)
 {
     const int summer = club->Series("Summer");
-    club->Class(summer, "Fast");
-    club->Race(summer, "Summer 1", "2009-06-01");
+    const int fast = club->Class(summer, "Fast");
+    const int race = club->Race(summer, "Summer 1", "2009-06-01");
+    // The results window opens on a started race with an entrant, and opens nothing itself.
+    club->Entrant(summer, club->Boat("Swift", "GBR 101"), fast, 0, 0, {race});
+    club->Start(race, fast, "2009-06-01 10:00:00");
     WriteReportDefinitions("[Results]\nAll=,,,2,1\n");
     frmMain& w = StartMain();
     const struct
