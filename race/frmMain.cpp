@@ -1,5 +1,7 @@
 #include "frmMain.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -94,12 +96,24 @@ void frmMain::layoutControls()
     for (int i = 0; i < 8; ++i)
         buttons->addWidget(order[i], i / 4, i % 4);
 
+    // Spare height goes around the controls; the heading keeps its own height.
+    Label1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* window = new QVBoxLayout(this);
     window->addWidget(Label1);
+    window->addStretch(1);
     window->addLayout(selection);
     window->addSpacing(12);
+    window->addStretch(1);
     window->addLayout(buttons);
+    window->addStretch(1);
     window->addWidget(Label5, 0, Qt::AlignRight);
+
+    // The caption ends with the change stamp, which the title bar must show whole: its text and
+    // room for the title bar's icon and buttons.
+    const QString caption =
+        "Corvane Sailtally" + QString(19, QLatin1Char(' ')) + "Data last updated 00 May 0000 00:00";
+    const int captionWidth = fontMetrics().horizontalAdvance(caption) + 160;
+    setMinimumWidth(std::max(window->minimumSize().width(), captionWidth));
 }
 
 void frmMain::connectHandlers()

@@ -2,6 +2,7 @@
 // the buttons' checks and openings, and what closing stores.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -220,6 +221,22 @@ TEST_F(FrmMainTest, CaptionEndsWithTheStampAndAnEmptyDataFileLeavesEverySelector
     EXPECT_EQ(w.windowTitle(), kCaptionStart + "05 Mar 2009 10:30");
     EXPECT_EQ(w.SelYear->count() + w.SelSeries->count() + w.SelRace->count(), 0);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FrmMainTest, TheSmallestWindowShowsTheWholeStampAndSpareHeightGoesAroundTheControls)
+{
+    club->Setting("LastModified", "05 Mar 2009 10:30");
+    frmMain& w = StartMain();
+    EXPECT_GT(w.minimumWidth(), w.fontMetrics().horizontalAdvance(w.windowTitle()));
+    w.resize(w.minimumSizeHint());
+    w.layout()->activate();
+    const int headingHeight = w.Label1->height();
+    const int selectionToButtons = w.cmdSeries->y() - w.SelRace->geometry().bottom();
+    w.resize(w.width(), w.height() + 300);
+    w.layout()->activate();
+    EXPECT_EQ(w.Label1->height(), headingHeight);
+    EXPECT_GT(w.SelYear->y() - w.Label1->geometry().bottom(), 50);
+    EXPECT_GT(w.cmdSeries->y() - w.SelRace->geometry().bottom(), selectionToButtons + 50);
 }
 
 TEST_F(FrmMainTest, MissingDataFileShowsOneConnectFailureAndButtonsRefuse)
