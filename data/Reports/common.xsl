@@ -52,6 +52,20 @@
 
   <xsl:template match="comment() | processing-instruction()" mode="footnote"/>
 
+  <!-- A name cell. In print names stay on one line; one longer than 24 characters may wrap,
+       and a word too long for the column breaks, so that the table keeps to the page. -->
+  <xsl:template name="name-cell">
+    <xsl:param name="value"/>
+    <xsl:param name="class">name</xsl:param>
+    <td>
+      <xsl:attribute name="class">
+        <xsl:value-of select="$class"/>
+        <xsl:if test="string-length($value) &gt; 24"> long</xsl:if>
+      </xsl:attribute>
+      <xsl:value-of select="$value"/>
+    </td>
+  </xsl:template>
+
   <xsl:template name="footer">
     <footer>
       <xsl:text>Produced by Sailtally on </xsl:text>
@@ -136,7 +150,7 @@
       :root { color-scheme: light; }
       body { font-family: "Segoe UI", "Helvetica Neue", Arial, sans-serif; font-size: 10.5pt;
              color: #1d2733; background: #fff; margin: 1.5em auto; padding: 0 1em;
-             max-width: 72em; line-height: 1.35; overflow-wrap: anywhere; }
+             max-width: 72em; line-height: 1.35; overflow-wrap: break-word; }
       header { border-bottom: 3px solid #1f4e79; margin-bottom: 1em; }
       .organisation { margin: 0; color: #1f4e79; font-weight: 600; letter-spacing: .03em; }
       h1 { margin: .1em 0; font-size: 1.7em; color: #12304d; }
@@ -161,6 +175,9 @@
       .num { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
       .sail, .time { white-space: nowrap; }
       .boat { font-weight: 600; }
+      /* A name longer than any boat's usually is, or a note, may break inside a word rather
+         than widen its table. */
+      .long, .notes { overflow-wrap: anywhere; }
       .total, .points { font-weight: 600; }
       .date { font-weight: normal; font-size: .85em; color: #4d5d6c; white-space: nowrap; }
       .comment, .footnote, .note { margin: .4em 0; }
@@ -185,12 +202,15 @@
           max-width: 8em; }
         .entries .boat:first-child { position: sticky; left: 0; z-index: 1; max-width: 8em; }
         .scroll .total { position: sticky; right: 0; z-index: 1; }
+        .name, .notes { white-space: nowrap; }
+        .long { white-space: normal; }
       }
       @page { margin: 10mm; }
       @media print {
         body { margin: 0; padding: 0; max-width: none; font-size: 7.5pt; line-height: 1.25; }
         /* One line per boat: names of up to 24 characters fit the width of A4 and Letter. */
         .boat, .name { white-space: nowrap; }
+        .long { white-space: normal; }
         thead th { white-space: nowrap; }
         .notes { overflow-wrap: break-word; }
         nav.index { display: none; }

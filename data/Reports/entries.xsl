@@ -157,10 +157,17 @@
   <xsl:template match="Entry" mode="list">
     <xsl:param name="handicapped"/>
     <tr>
-      <td class="boat"><xsl:value-of select="@BoatName"/></td>
-      <td class="name"><xsl:value-of select="@BoatType"/></td>
+      <xsl:call-template name="name-cell">
+        <xsl:with-param name="value" select="@BoatName"/>
+        <xsl:with-param name="class">boat</xsl:with-param>
+      </xsl:call-template>
+      <xsl:call-template name="name-cell">
+        <xsl:with-param name="value" select="@BoatType"/>
+      </xsl:call-template>
       <td class="sail"><xsl:value-of select="@FullSailNo"/></td>
-      <td class="name"><xsl:value-of select="@Entrant"/></td>
+      <xsl:call-template name="name-cell">
+        <xsl:with-param name="value" select="@Entrant"/>
+      </xsl:call-template>
       <xsl:if test="$handicapped"><td class="num"><xsl:value-of select="@TCF"/></td></xsl:if>
       <td class="num"><xsl:value-of select="@LOA"/></td>
       <td class="num"><xsl:value-of select="@Draft"/></td>
@@ -190,8 +197,13 @@
           <xsl:sort select="@FullSailNo"/>
           <tr>
             <td class="sail"><xsl:value-of select="@FullSailNo"/></td>
-            <td class="boat"><xsl:value-of select="@BoatName"/></td>
-            <td class="name"><xsl:value-of select="@BoatType"/></td>
+            <xsl:call-template name="name-cell">
+              <xsl:with-param name="value" select="@BoatName"/>
+              <xsl:with-param name="class">boat</xsl:with-param>
+            </xsl:call-template>
+            <xsl:call-template name="name-cell">
+              <xsl:with-param name="value" select="@BoatType"/>
+            </xsl:call-template>
             <xsl:if test="$handicapped"><td class="num"><xsl:value-of select="@TCF"/></td></xsl:if>
             <td class="blank"></td>
             <td class="blank"></td>

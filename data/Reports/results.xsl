@@ -137,7 +137,10 @@
           <xsl:for-each select="SeriesResult">
             <tr>
               <td class="num pos"><xsl:value-of select="@Position"/></td>
-              <td class="boat"><xsl:value-of select="@BoatName"/></td>
+              <xsl:call-template name="name-cell">
+                <xsl:with-param name="value" select="@BoatName"/>
+                <xsl:with-param name="class">boat</xsl:with-param>
+              </xsl:call-template>
               <td class="sail"><xsl:value-of select="@SailNo"/></td>
               <xsl:for-each select="Score">
                 <td class="num"><xsl:value-of select="@Pts"/></td>
@@ -194,10 +197,17 @@
                 <xsl:value-of select="@Position"/>
                 <xsl:if test="$unsure"><span class="flag">?</span></xsl:if>
               </td>
-              <td class="boat"><xsl:value-of select="@BoatName"/></td>
-              <td class="name"><xsl:value-of select="@BoatType"/></td>
+              <xsl:call-template name="name-cell">
+                <xsl:with-param name="value" select="@BoatName"/>
+                <xsl:with-param name="class">boat</xsl:with-param>
+              </xsl:call-template>
+              <xsl:call-template name="name-cell">
+                <xsl:with-param name="value" select="@BoatType"/>
+              </xsl:call-template>
               <td class="sail"><xsl:value-of select="@SailNo"/></td>
-              <td class="name"><xsl:value-of select="@Skipper"/></td>
+              <xsl:call-template name="name-cell">
+                <xsl:with-param name="value" select="@Skipper"/>
+              </xsl:call-template>
               <xsl:if test="$handicapped">
                 <td class="num"><xsl:value-of select="@TCF"/></td>
               </xsl:if>

@@ -223,6 +223,21 @@ TEST_F(ReportPrintTest, EveryBoatPrintsOnOneLineOnA4AndLetter)
     }
 }
 
+TEST_F(ReportPrintTest, AVeryLongWordBreaksInsteadOfWideningThePage)
+{
+    const QString word = "Supercalifragilisticexpialidocious" + QString("Pneumonoultramicroscopic");
+    club->Exec("UPDATE Boat SET BoatName = ? WHERE BoatName = 'Persephone''s Revenge Too'", {word});
+    const QString text = Printed(Run(3, 0, "0305_1030_2R.htm"), "A4").join('\n');
+    ASSERT_FALSE(text.isEmpty()) << "the page did not print";
+    // All of the word is on the page, over more than one line.
+    EXPECT_FALSE(text.contains(word));
+    EXPECT_TRUE(text.contains(word.left(12)) && text.contains(word.right(5))) << text.toStdString();
+    // The other boats keep their one line each.
+    for (const char* name :
+         {"Morning Glory of Corvane", "Wandering Albatross XVII", "Catamaran Quickstep Blue"})
+        EXPECT_EQ(text.split('\n').filter(name).size(), 1) << name << "\n" << text.toStdString();
+}
+
 TEST_F(ReportPrintTest, TheClassSheetPrintsEachClassOnItsOwnHeadedPage)
 {
     const QString page = Run(2, 0, "0305__2C.htm");
