@@ -1,13 +1,17 @@
 #include "WindowNavigator.h"
 
+#include "frmClassDetail.h"
 #include "frmMain.h"
+#include "frmRaceDetail.h"
 #include "frmReport.h"
 #include "frmResults.h"
 #include "frmSelectBoat.h"
+#include "frmSeries.h"
 
-bool WindowNavigator::ShowSeries(frmMain&)
+bool WindowNavigator::ShowSeries(frmMain& opener)
 {
-    return Record(QStringLiteral("frmSeries"));
+    return Open(QStringLiteral("frmSeries"), opener,
+                std::make_unique<frmSeries>(m_results, m_ui, *this, opener));
 }
 
 bool WindowNavigator::ShowEntryDetail(frmMain&)
@@ -47,14 +51,16 @@ bool WindowNavigator::ShowOptions(QWidget&)
     return Record(QStringLiteral("frmOptions"));
 }
 
-bool WindowNavigator::ShowClassDetail(frmSeries&)
+bool WindowNavigator::ShowClassDetail(frmSeries& opener)
 {
-    return Record(QStringLiteral("frmClassDetail"));
+    return Open(QStringLiteral("frmClassDetail"), opener,
+                std::make_unique<frmClassDetail>(m_results, m_ui, opener));
 }
 
-bool WindowNavigator::ShowRaceDetail(frmSeries&)
+bool WindowNavigator::ShowRaceDetail(frmSeries& opener)
 {
-    return Record(QStringLiteral("frmRaceDetail"));
+    return Open(QStringLiteral("frmRaceDetail"), opener,
+                std::make_unique<frmRaceDetail>(m_results, m_ui, opener));
 }
 
 bool WindowNavigator::ShowSelectBoat(frmResults& opener)

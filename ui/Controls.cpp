@@ -343,6 +343,14 @@ void EmptyList(QListWidget* list)
     list->clear();
 }
 
+int AddListItem(QListWidget* list, const QString& text, const QVariant& itemData)
+{
+    const QSignalBlocker blocker(list);
+    auto* line = new QListWidgetItem(text, list);
+    line->setData(Qt::UserRole, itemData);
+    return list->row(line);
+}
+
 namespace {
 int InsertListItem(QComboBox* list, int index, const QString& text, const QVariant& itemData)
 {

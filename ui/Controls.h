@@ -93,6 +93,8 @@ void EmptyList(QComboBox* list);
 void EmptyList(QListWidget* list);
 // Appends an entry without selecting anything; returns its index.
 int AddListItem(QComboBox* list, const QString& text, const QVariant& itemData);
+// Appends a line (item data under Qt::UserRole) without selecting it or running a handler.
+int AddListItem(QListWidget* list, const QString& text, const QVariant& itemData);
 // Inserts an entry where a sorted list keeps it (by text, letter case ignored, after equal
 // texts) without selecting anything or running the handler; returns its index.
 int AddSortedListItem(QComboBox* list, const QString& text, const QVariant& itemData);
