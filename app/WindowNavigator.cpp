@@ -1,6 +1,7 @@
 #include "WindowNavigator.h"
 
 #include "frmClassDetail.h"
+#include "frmEntryDetail.h"
 #include "frmMain.h"
 #include "frmRaceDetail.h"
 #include "frmReport.h"
@@ -14,9 +15,10 @@ bool WindowNavigator::ShowSeries(frmMain& opener)
                 std::make_unique<frmSeries>(m_results, m_ui, *this, opener));
 }
 
-bool WindowNavigator::ShowEntryDetail(frmMain&)
+bool WindowNavigator::ShowEntryDetail(frmMain& opener)
 {
-    return Record(QStringLiteral("frmEntryDetail"));
+    return Open(QStringLiteral("frmEntryDetail"), opener,
+                std::make_unique<frmEntryDetail>(m_results, m_ui, *this, opener));
 }
 
 bool WindowNavigator::ShowResults(frmMain& opener)
@@ -83,7 +85,8 @@ bool WindowNavigator::ShowHandicapDetail(frmBoatDetail&)
     return Record(QStringLiteral("frmHandicapDetail"));
 }
 
-void WindowNavigator::ShowNewBoat(int)
+void WindowNavigator::ShowNewBoat(int Id)
 {
-    // The entries window is not part of the program yet: it is never open.
+    if (auto* entries = OpenWindow<frmEntryDetail>(QStringLiteral("frmEntryDetail")))
+        entries->ShowNewBoat(Id);
 }
