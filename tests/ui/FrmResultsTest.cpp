@@ -1,5 +1,15 @@
 // Results input: the keyboard road of a typical entry, loading, finding a boat, the checks and
 // the save, the save question, closing, stored results shown, and the select-boat dialog.
+#include <QString>
+
+#include <ostream>
+
+// Texts readable in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 #include <QApplication>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -8,12 +18,6 @@
 #include "WindowFixture.h"
 #include "frmResults.h"
 #include "frmSelectBoat.h"
-
-// QStrings readable in failure messages.
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 // What is stored for an entrant: finish ("YYYY-MM-DD HH:MM:SS" or "NULL"), status, the three
@@ -72,8 +76,12 @@ protected:
     // Opens the results window with the main window's Results button and runs `action` in it.
     template <class Action> void Results(Action action)
     {
-        frmMain& w = StartMain();
-        Drive<frmResults>("frmResults", action);
+        frmMain& w = main ? *main : StartMain();
+        Drive<frmResults>("frmResults", [action](frmResults& r) mutable {
+            // The focus follows the window's activation.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == r.SelEntry; }, 2000));
+            action(r);
+        });
         w.cmdResults->click();
         EXPECT_TRUE(opened.contains("frmResults"));
     }
@@ -84,6 +92,14 @@ protected:
         EXPECT_EQ(Focus(), w.SelEntry);
         Type(w, typed);
         Key(w, Qt::Key_Return);
+    }
+
+    // The same from anywhere in the window, as a user's click into the boat box.
+    void FindAgain(frmResults& w, const QString& typed)
+    {
+        w.SelEntry->setFocus();
+        w.SelEntry->lineEdit()->selectAll();
+        Find(w, typed);
     }
 
     QString Stored(int entrant)
@@ -181,4 +197,502 @@ TEST_F(FrmResultsTest, RaceWithoutEntrantsSaysSoAndOpensNoStartTimes)
     EXPECT_EQ(opened, QStringList{"frmResults"});
     EXPECT_EQ(Shown(), QStringList{"This race does not have any entrants"});
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
+}
+
+TEST_F(FrmResultsTest, FindingByDigitsSelectsTheBoatAndMovesToTheTime)
+{
+    StartClasses();
+    Results([&](frmResults& w) {
+        Find(w, "1234");
+        EXPECT_EQ(w.SelEntry->currentData().toInt(), seaBreeze);
+        EXPECT_EQ(w.iEntrant, seaBreeze);
+        for (QWidget* input : std::initializer_list<QWidget*>{
+                 w.tTime, w.rFinish[0], w.SelStatus, w.tMins, w.tPercent, w.tPoints, w.tNote})
+            EXPECT_TRUE(input->isEnabled()) << input->objectName().toStdString();
+        EXPECT_FALSE(w.cmdOK->isEnabled());
+        EXPECT_EQ(Focus(), w.tTime);
+        EXPECT_TRUE(w.rFinish[0]->isChecked());
+    });
+    EXPECT_EQ(ui.beeps, 0);
+    EXPECT_EQ(opened, QStringList{"frmResults"});
+}
+
+TEST_F(FrmResultsTest, TextsFoundNowhereSayNotEnteredAndDisableTheInputs)
+{
+    StartClasses();
+    // Nomad has no class, so typing cannot find it; markup and quotes are found literally.
+    Results([&](frmResults& w) {
+        for (const QString typed :
+             {"Xyz", "900", "O'Hara", "50%", "<b>Sw</b>", "123456789012345678901234567890"}) {
+            SCOPED_TRACE(typed.toStdString());
+            FindAgain(w, "1234");
+            EXPECT_TRUE(w.tTime->isEnabled());
+            ui.beeps = 0;
+            FindAgain(w, typed);
+            EXPECT_EQ(w.lInfo->text(), typed + " is not entered in this race");
+            EXPECT_EQ(w.iEntrant, 0);
+            for (QWidget* input : std::initializer_list<QWidget*>{
+                     w.tTime, w.rFinish[0], w.SelStatus, w.tMins, w.tNote, w.cmdOK})
+                EXPECT_FALSE(input->isEnabled()) << input->objectName().toStdString();
+            EXPECT_EQ(Focus(), w.SelEntry);
+            EXPECT_EQ(ui.beeps, 1);
+        }
+        EXPECT_EQ(w.lInfo->textFormat(), Qt::PlainText);
+    });
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FrmResultsTest, SeveralBoatsFoundAreOfferedInTheSelectBoatDialog)
+{
+    StartClasses();
+    Results([&](frmResults& w) {
+        Drive<frmSelectBoat>("frmSelectBoat", [&](frmSelectBoat& d) {
+            EXPECT_EQ(w.SelEntry->currentData().toInt(), seaBreeze); // the search's first
+            EXPECT_EQ(ui.beeps, 1);
+            EXPECT_EQ(d.windowTitle(), "Select boat for results input");
+            ASSERT_EQ(d.SelBoat->count(), 3);
+            EXPECT_EQ(d.SelBoat->item(0)->text(),
+                      "Sea Breeze" + QString(20, ' ') + " " + "  GBR 1234" + "  Fast");
+            EXPECT_EQ(d.SelBoat->item(1)->text(),
+                      "Seagull" + QString(23, ' ') + " " + "   GBR 555" + "  Fast");
+            EXPECT_EQ(d.SelBoat->item(2)->text(),
+                      "Sealion" + QString(23, ' ') + " " + "   GBR 777" + "  Slow");
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(d.SelBoat->item(i)->text().size() - 6, 41) << i; // before "  Fast"
+            EXPECT_TRUE(d.SelBoat->item(0)->isSelected());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == d.SelBoat; }, 2000));
+            d.SelBoat->setCurrentRow(2);
+            d.cmdOK->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        Find(w, "Sea");
+        EXPECT_EQ(w.SelEntry->currentData().toInt(), sealion);
+        EXPECT_EQ(w.iEntrant, sealion);
+        EXPECT_TRUE(w.tTime->isEnabled());
+        EXPECT_EQ(Focus(), w.tTime);
+    });
+    EXPECT_EQ(opened, QStringList({"frmResults", "frmSelectBoat"}));
+    EXPECT_TRUE(ui.questions.empty());
+}
+
+TEST_F(FrmResultsTest, SelectBoatChoosesByEnterOrDoubleClickAndTheCloseBoxChoosesNothing)
+{
+    StartClasses();
+    club->Result(race, sealion, {QVariant("2009-03-05 10:45:10"), 9});
+    enum Way
+    {
+        Enter,
+        DoubleClickThird,
+        CloseBox,
+        Escape
+    };
+    for (const auto& [way, boat, time] :
+         {std::tuple{Enter, seaBreeze, ""}, std::tuple{DoubleClickThird, sealion, "104510"},
+          std::tuple{CloseBox, seaBreeze, ""}, std::tuple{Escape, seaBreeze, ""}}) {
+        SCOPED_TRACE(way);
+        Results([&, way = way](frmResults& w) {
+            Drive<frmSelectBoat>("frmSelectBoat", [&](frmSelectBoat& d) {
+                QSignalSpy picks(w.SelEntry, &QComboBox::currentIndexChanged);
+                if (way == Enter) {
+                    Key(d, Qt::Key_Return);
+                } else if (way == DoubleClickThird) {
+                    const QRect line = d.SelBoat->visualItemRect(d.SelBoat->item(2));
+                    QTest::mouseClick(d.SelBoat->viewport(), Qt::LeftButton, {}, line.center());
+                    QTest::mouseDClick(d.SelBoat->viewport(), Qt::LeftButton, {}, line.center());
+                } else if (way == CloseBox) {
+                    d.close();
+                } else {
+                    Key(d, Qt::Key_Escape);
+                    EXPECT_TRUE(d.isVisible());
+                    d.close();
+                }
+                EXPECT_FALSE(d.isVisible());
+                EXPECT_EQ(picks.count(), way == DoubleClickThird ? 1 : 0);
+            });
+            Find(w, "sea");
+            EXPECT_EQ(w.iEntrant, boat);
+            EXPECT_EQ(w.SelEntry->currentData().toInt(), boat);
+            EXPECT_EQ(w.tTime->text(), time);
+            EXPECT_TRUE(w.tTime->isEnabled());
+        });
+    }
+}
+
+TEST_F(FrmResultsTest, TypedFinishChoosesTheFinishingStatusAndIsStoredOnEnter)
+{
+    StartClasses();
+    club->Setting("LastModified", "01/01/2009 00:00:00");
+    Results([&](frmResults& w) {
+        Find(w, "1234");
+        Type(w, "102703");
+        EXPECT_EQ(w.SelStatus->currentText(), "OK - Finished");
+        EXPECT_TRUE(w.cmdOK->isEnabled());
+        Key(w, Qt::Key_Return);
+        EXPECT_EQ(w.lInfo->text(), "Result saved");
+        EXPECT_FALSE(w.cmdOK->isEnabled());
+        EXPECT_EQ(Focus(), w.SelEntry);
+        EXPECT_EQ(w.SelEntry->lineEdit()->selectedText(), w.SelEntry->currentText());
+
+        Find(w, "555");
+        EXPECT_EQ(w.tTime->text(), "10");
+        EXPECT_EQ(w.tTime->cursorPosition(), 2);
+        EXPECT_FALSE(w.tTime->hasSelectedText());
+        EXPECT_FALSE(w.cmdOK->isEnabled());
+        EXPECT_EQ(w.SelStatus->currentIndex(), -1);
+    });
+    EXPECT_EQ(Stored(seaBreeze), "2009-03-05 10:27:03|9|0|0|0|NULL");
+    EXPECT_NE(club->Setting("LastModified"), "01/01/2009 00:00:00");
+}
+
+TEST_F(FrmResultsTest, AValidTimeLeavesAStatusOtherThanUnsetOrNotComeAsItIs)
+{
+    StartClasses();
+    Results([&](frmResults& w) {
+        Find(w, "1234");
+        for (const auto& [position, expected] : {std::pair{-1, 7}, {1, 7}, {2, 2}, {0, 0}}) {
+            w.tTime->clear();
+            w.SelStatus->setCurrentIndex(position);
+            Type(w, "102703");
+            EXPECT_EQ(w.SelStatus->currentIndex(), expected) << position;
+        }
+    });
+}
+
+TEST_F(FrmResultsTest, RefusedTimesBeepKeepTheFocusInTheTimeAndStoreNothing)
+{
+    StartClasses();
+    const struct
+    {
+        QString time;
+        int day;
+        QString message;
+    } cases[] = {
+        {"240000", 0, "Finish time is invalid"},
+        {"096000", 0, "Finish time is invalid"},
+        {"105960", 0, "Finish time is invalid"},
+        {"12345", 0, "Finish time is invalid"},
+        {"10.270", 0, "Finish time is invalid"},
+        {"10a703", 0, "Finish time is invalid"},
+        {"095959", 0, "Finish time must be after start time"},
+        {"100000", 0, "Finish time must be after start time"},
+        {"001500", 0, "Finish time must be after start time"},
+    };
+    Results([&](frmResults& w) {
+        Find(w, "1234");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.time.toStdString());
+            ui.beeps = 0;
+            w.tTime->setFocus();
+            w.tTime->clear();
+            Type(w, c.time);
+            w.SelStatus->setCurrentIndex(7);
+            w.rFinish[c.day]->setChecked(true);
+            w.tTime->setFocus();
+            Key(w, Qt::Key_Return);
+            EXPECT_EQ(w.lInfo->text(), c.message);
+            EXPECT_EQ(ui.beeps, 1);
+            EXPECT_EQ(Focus(), w.tTime);
+            EXPECT_TRUE(w.cmdOK->isEnabled());
+        }
+        // After midnight on the next day.
+        w.rFinish[1]->setChecked(true);
+        w.cmdOK->click();
+        EXPECT_EQ(w.lInfo->text(), "Result saved");
+        EXPECT_EQ(w.tDate->text(), "06/03/2009");
+    });
+    EXPECT_EQ(Stored(seaBreeze), "2009-03-06 00:15:00|9|0|0|0|NULL");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FrmResultsTest, OtherDateMustBeADateWithoutATime)
+{
+    StartClasses();
+    Results([&](frmResults& w) {
+        Find(w, "1234");
+        Type(w, "102703");
+        w.rFinish[2]->setChecked(true);
+        EXPECT_TRUE(w.tDate->isVisible());
+        for (const QString date : {"", "31/02/2009", "5 Mar", "10:30", "05/03/2009 10"}) {
+            SCOPED_TRACE(date.toStdString());
+            w.tDate->setText(date);
+            w.cmdOK->click();
+            EXPECT_EQ(w.lInfo->text(), "Finish date is invalid");
+            EXPECT_EQ(Focus(), w.tDate);
+        }
+        w.tDate->setText("07/03/2009");
+        w.cmdOK->click();
+        EXPECT_EQ(w.lInfo->text(), "Result saved");
+    });
+    EXPECT_EQ(Stored(seaBreeze), "2009-03-07 10:27:03|9|0|0|0|NULL");
+}
+
+TEST_F(FrmResultsTest, PenaltiesAreCheckedAsNumbersAndPlacesAsWholeNumbers)
+{
+    StartClasses();
+    const struct
+    {
+        QString mins, percent, places;
+        QString message; // empty: stored
+        const char* field;
+        QString stored;
+    } cases[] = {
+        {"", "", "2", "", "", "0|0|2"},
+        {"", "", "-1", "", "", "0|0|-1"},
+        {"1.5", "-10", "", "", "", "1.5|-10|0"},
+        {"", "", "2.0", "Penalty must be a whole number", "tPoints", ""},
+        {"", "", "+2", "Penalty must be a whole number", "tPoints", ""},
+        {"", "", "02", "Penalty must be a whole number", "tPoints", ""},
+        {"", "", "1.5", "Penalty must be a whole number", "tPoints", ""},
+        {"", "", "1e2", "Penalty must be a whole number", "tPoints", ""},
+        {"x", "", "", "Penalty or redress value is invalid", "tMins", ""},
+        {"", "5%", "", "Penalty or redress value is invalid", "tPercent", ""},
+        {"", "", "two", "Penalty or redress value is invalid", "tPoints", ""},
+    };
+    Results([&](frmResults& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE((c.mins + "/" + c.percent + "/" + c.places).toStdString());
+            club->Exec("DELETE FROM Results");
+            FindAgain(w, "1234");
+            w.tTime->setText("102703");
+            w.tMins->setText(c.mins);
+            w.tPercent->setText(c.percent);
+            w.tPoints->setText(c.places);
+            w.cmdOK->click();
+            if (c.message.isEmpty()) {
+                EXPECT_EQ(w.lInfo->text(), "Result saved");
+                EXPECT_EQ(Stored(seaBreeze), "2009-03-05 10:27:03|9|" + c.stored + "|NULL");
+            } else {
+                EXPECT_EQ(w.lInfo->text(), c.message);
+                EXPECT_EQ(Focus()->objectName(), c.field);
+                EXPECT_EQ(Stored(seaBreeze), "");
+                w.tMins->clear();
+                w.tPercent->clear();
+                w.tPoints->clear();
+                w.cmdOK->click();
+            }
+        }
+    });
+}
+
+TEST_F(FrmResultsTest, ABoatWithoutAClassOrAClassWithoutAStartIsRefused)
+{
+    StartClasses();
+    club->Exec("UPDATE Start SET StartTime = NULL WHERE Class = ?", {slow});
+    Results([&](frmResults& w) {
+        w.SelEntry->setCurrentIndex(w.SelEntry->findData(nomad)); // picked from the list
+        EXPECT_TRUE(w.tTime->isEnabled());
+        w.SelStatus->setCurrentIndex(3);
+        w.tTime->setFocus();
+        w.cmdOK->click();
+        EXPECT_EQ(w.lInfo->text(),
+                  "This boat has not been assigned a class.  Please check the entry details");
+        EXPECT_EQ(Focus(), w.SelEntry);
+
+        ui.answers = {false};
+        FindAgain(w, "101");
+        Type(w, "104000");
+        w.cmdOK->click();
+        EXPECT_EQ(w.lInfo->text(), "Please enter the start time for Slow");
+        EXPECT_EQ(Focus(), w.cStart);
+        EXPECT_EQ(ui.beeps, 2);
+    });
+    EXPECT_EQ(club->Count("Results"), 0);
+}
+
+TEST_F(FrmResultsTest, TheHourAloneIsNoFinishAndANonFinishingStatusEmptiesIt)
+{
+    StartClasses();
+    Results([&](frmResults& w) {
+        Find(w, "1234");
+        Type(w, "102703");
+        Key(w, Qt::Key_Return);
+        Find(w, "555");
+        EXPECT_EQ(w.tTime->text(), "10");
+        Key(w, Qt::Key_Return);
+        EXPECT_EQ(Focus(), w.SelStatus);
+        EXPECT_EQ(Stored(seagull), "");
+        w.SelStatus->setCurrentIndex(w.SelStatus->findData(4)); // DNF
+        EXPECT_EQ(w.tTime->text(), "");
+        w.cmdOK->click();
+        EXPECT_EQ(w.lInfo->text(), "Result saved");
+    });
+    EXPECT_EQ(Stored(seagull), "NULL|4|0|0|0|NULL");
+}
+
+TEST_F(FrmResultsTest, EnterWalksTheFieldsOfAResult)
+{
+    StartClasses();
+    Results([&](frmResults& w) {
+        Find(w, "1234");
+        // OK disabled: the time goes on to the status, the day and the notes back to the boat.
+        const struct
+        {
+            QWidget* from;
+            QWidget* to;
+        } unchanged[] = {{w.tTime, w.SelStatus},
+                         {w.SelStatus, w.tMins},
+                         {w.rFinish[0], w.SelEntry},
+                         {w.rFinish[2], w.tTime}};
+        for (const auto& step : unchanged) {
+            step.from->setFocus();
+            Key(w, Qt::Key_Return);
+            EXPECT_EQ(Focus(), step.to) << step.from->objectName().toStdString();
+        }
+        w.rFinish[1]->setChecked(true); // a change: OK enabled
+        const struct
+        {
+            QWidget* from;
+            QWidget* to;
+        } changed[] = {{w.rFinish[1], w.cmdOK}, {w.tDate, w.tMins},   {w.tMins, w.tPercent},
+                       {w.tPercent, w.tPoints}, {w.tPoints, w.tNote}, {w.tNote, w.cmdOK}};
+        w.rFinish[2]->setChecked(true);
+        w.rFinish[1]->setChecked(true);
+        for (const auto& step : changed) {
+            if (step.from == w.tDate)
+                w.rFinish[2]->setChecked(true);
+            step.from->setFocus();
+            Key(w, Qt::Key_Return);
+            EXPECT_EQ(Focus(), step.to) << step.from->objectName().toStdString();
+        }
+        EXPECT_TRUE(w.tNote->text().isEmpty()); // dropped keys type nothing
+    });
+    EXPECT_EQ(club->Count("Results"), 0);
+}
+
+TEST_F(FrmResultsTest, PickingAnotherBoatAsksOnceToSaveTheChanges)
+{
+    StartClasses();
+    club->Result(race, seaBreeze, {QVariant(), 2});
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        ui.questions.clear();
+        Results([&](frmResults& w) {
+            Find(w, "1234");
+            w.tNote->setText("Protest");
+            ui.answers = {yes};
+            w.SelEntry->setCurrentIndex(w.SelEntry->findData(seagull));
+            ASSERT_EQ(ui.questions.size(), 1u);
+            EXPECT_EQ(ui.questions[0].title, "Sailtally");
+            EXPECT_EQ(ui.questions[0].text, "Do you want to save the changes?");
+            EXPECT_EQ(w.iEntrant, seagull);
+            EXPECT_EQ(w.tNote->text(), "");
+            EXPECT_FALSE(w.cmdOK->isEnabled());
+        });
+        EXPECT_EQ(Stored(seaBreeze), yes ? "NULL|2|0|0|0|Protest" : "NULL|2|0|0|0|NULL");
+    }
+}
+
+TEST_F(FrmResultsTest, ARefusedSaveOnAMoveIsAskedOnceAndNeverStoredUnderTheNextBoat)
+{
+    StartClasses();
+    club->Result(race, seagull, {QVariant("2009-03-05 10:40:00"), 9});
+    Results([&](frmResults& w) {
+        Find(w, "1234");
+        Type(w, "0959"); // not a valid time
+        ui.answers = {true};
+        Type(w, "x");
+        FindAgain(w, "555");
+        EXPECT_EQ(ui.questions.size(), 1u);
+        EXPECT_EQ(w.iEntrant, seagull);
+        EXPECT_EQ(w.tTime->text(), "104000");
+        EXPECT_FALSE(w.cmdOK->isEnabled());
+    });
+    EXPECT_EQ(Stored(seaBreeze), "");
+    EXPECT_EQ(Stored(seagull), "2009-03-05 10:40:00|9|0|0|0|NULL");
+}
+
+TEST_F(FrmResultsTest, ClosingWithAChangeThatIsRefusedStaysOpen)
+{
+    StartClasses();
+    Results([&](frmResults& w) {
+        Find(w, "1234");
+        Type(w, "9");
+        w.SelStatus->setCurrentIndex(7);
+        ui.answers = {true};
+        w.cmdCancel->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.lInfo->text(), "Finish time is invalid");
+        ui.answers = {false};
+        w.cmdCancel->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(ui.questions.size(), 2u);
+    EXPECT_EQ(club->Count("Results"), 0);
+}
+
+TEST_F(FrmResultsTest, StoredResultsAreShownUnchanged)
+{
+    StartClasses();
+    club->Result(race, seaBreeze, {QVariant("2009-03-06 00:15:00"), 9, 1.5, -10, 2, "Late"});
+    club->Result(race, seagull, {QVariant(), 4});
+    club->Result(race, sealion, {QVariant("2009-03-05 11:00:00"), 9});
+    club->Exec("UPDATE Start SET StartTime = NULL WHERE Class = ?", {slow});
+    const struct
+    {
+        QString typed;
+        QString time;
+        int day;
+        QString date;
+        QString status, mins, percent, places, note;
+    } cases[] = {
+        {"1234", "001500", 1, "", "OK - Finished", "1.5", "-10", "2", "Late"},
+        {"555", "", 0, "", "DNF - Did not finish", "0", "0", "0", ""},
+        // Its class has no start any more: the stored day stays in the date box.
+        {"777", "110000", 2, "05 Mar 2009", "OK - Finished", "0", "0", "0", ""},
+    };
+    Results([&](frmResults& w) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            FindAgain(w, c.typed);
+            EXPECT_EQ(w.tTime->text(), c.time);
+            EXPECT_TRUE(w.rFinish[c.day]->isChecked());
+            EXPECT_EQ(w.tDate->isVisibleTo(&w), c.day == 2);
+            if (!c.date.isEmpty())
+                EXPECT_EQ(w.tDate->text(), c.date);
+            EXPECT_EQ(w.SelStatus->currentText(), c.status);
+            EXPECT_EQ(w.tMins->text(), c.mins);
+            EXPECT_EQ(w.tPercent->text(), c.percent);
+            EXPECT_EQ(w.tPoints->text(), c.places);
+            EXPECT_EQ(w.tNote->text(), c.note);
+            EXPECT_FALSE(w.cmdOK->isEnabled());
+        }
+        // Saved unchanged, the day stays the stored one.
+        Type(w, "");
+        w.tNote->setText("x");
+        w.cmdOK->click();
+        EXPECT_EQ(w.lInfo->text(), "Please enter the start time for Slow");
+    });
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FrmResultsTest, AFailedReadLeavesNoInputsToEditAndTheLoadShowsItsTag)
+{
+    StartClasses();
+    Results([&](frmResults& w) {
+        Find(w, "1234");
+        w.tNote->setText("Kept?");
+        ui.answers = {false};
+        club->Exec("ALTER TABLE Results RENAME TO Gone");
+        w.SelEntry->setCurrentIndex(w.SelEntry->findData(seagull));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown[0].text.contains("GetResult"))
+            << messages.shown[0].text.toStdString();
+        for (QWidget* input :
+             std::initializer_list<QWidget*>{w.tTime, w.SelStatus, w.tNote, w.cmdOK})
+            EXPECT_FALSE(input->isEnabled()) << input->objectName().toStdString();
+        EXPECT_FALSE(w.bChanged);
+    });
+    // No status rows: the load fails under its tag and disables the start times and OK.
+    messages.shown.clear();
+    club->Exec("ALTER TABLE Gone RENAME TO Results");
+    club->Exec("DELETE FROM Status");
+    Results([&](frmResults& w) {
+        EXPECT_FALSE(w.cStart->isEnabled());
+        EXPECT_FALSE(w.cmdOK->isEnabled());
+        EXPECT_EQ(w.SelStatus->count(), 0);
+    });
+    ASSERT_EQ(Shown().size(), 1) << Shown().join("; ").toStdString();
+    EXPECT_TRUE(messages.shown[0].text.contains("Results.ShowStatus") ||
+                messages.shown[0].text.contains("GetStatus"))
+        << messages.shown[0].text.toStdString();
 }
