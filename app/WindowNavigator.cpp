@@ -1,7 +1,10 @@
 #include "WindowNavigator.h"
 
+#include "frmBoatDetail.h"
+#include "frmBoatModel.h"
 #include "frmClassDetail.h"
 #include "frmEntryDetail.h"
+#include "frmHandicapDetail.h"
 #include "frmMain.h"
 #include "frmRaceDetail.h"
 #include "frmReport.h"
@@ -33,9 +36,10 @@ bool WindowNavigator::ShowReport(frmMain& opener)
                 std::make_unique<frmReport>(m_results, m_ui, opener));
 }
 
-bool WindowNavigator::ShowBoatDetail(QWidget&)
+bool WindowNavigator::ShowBoatDetail(QWidget& opener)
 {
-    return Record(QStringLiteral("frmBoatDetail"));
+    return Open(QStringLiteral("frmBoatDetail"), opener,
+                std::make_unique<frmBoatDetail>(m_results, m_ui, *this, opener));
 }
 
 bool WindowNavigator::ShowPeopleDetail(QWidget&)
@@ -75,14 +79,16 @@ bool WindowNavigator::ShowStartTimes(QWidget&)
     return Record(QStringLiteral("frmStartTimes"));
 }
 
-bool WindowNavigator::ShowBoatModel(frmBoatDetail&)
+bool WindowNavigator::ShowBoatModel(frmBoatDetail& opener)
 {
-    return Record(QStringLiteral("frmBoatModel"));
+    return Open(QStringLiteral("frmBoatModel"), opener,
+                std::make_unique<frmBoatModel>(m_results, m_ui, opener));
 }
 
-bool WindowNavigator::ShowHandicapDetail(frmBoatDetail&)
+bool WindowNavigator::ShowHandicapDetail(frmBoatDetail& opener)
 {
-    return Record(QStringLiteral("frmHandicapDetail"));
+    return Open(QStringLiteral("frmHandicapDetail"), opener,
+                std::make_unique<frmHandicapDetail>(m_results, m_ui, *this, opener));
 }
 
 void WindowNavigator::ShowNewBoat(int Id)

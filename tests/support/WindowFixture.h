@@ -161,15 +161,22 @@ private:
                           const std::function<void(QDialog&)>& action)
     {
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << window.objectName().toStdString();
+        EXPECT_TRUE(WaitForFocusWindow(window)) << window.objectName().toStdString();
         action(window);
         if (window.isVisible())
             window.done(QDialog::Rejected); // past any veto: the test has done with it
         QWidget* openerWindow = opener.window();
-        if (openerWindow->isVisible()) {
-            openerWindow->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(openerWindow));
-        }
+        if (openerWindow->isVisible())
+            EXPECT_TRUE(WaitForFocusWindow(*openerWindow));
+    }
+
+    // Activates `window` and waits until it takes the keys. qWaitForWindowActive alone is not
+    // enough for a dialog over another window: Qt counts it active while its opener still is.
+    static bool WaitForFocusWindow(QWidget& window)
+    {
+        window.activateWindow();
+        return QTest::qWaitFor(
+            [&window] { return QGuiApplication::focusWindow() == window.windowHandle(); });
     }
 
     std::map<QString, std::deque<std::function<void(QDialog&)>>> drives;
