@@ -214,13 +214,15 @@
         thead th { white-space: nowrap; }
         .notes { overflow-wrap: break-word; }
         nav.index { display: none; }
-        h2 { margin-top: 1em; break-after: avoid-page; }
-        header, caption { break-after: avoid-page; }
+        /* A class heading stays with the first rows of its table; a long class continues on
+           the next page under the table's headings. */
+        h2, .comment { break-after: avoid-page; }
+        h2 { margin-top: 1em; }
+        header, caption, thead { break-after: avoid-page; }
+        tbody tr:first-child { break-before: avoid-page; }
         th, td { padding: .12em .25em; }
         tr { break-inside: avoid-page; }
         .scroll { overflow: visible; margin: .3em 0 .6em; }
-        section.class { break-inside: avoid-page; }
-        .sheet-class { break-inside: auto; }
         .sheet-class + .sheet-class { break-before: page; }
         .sheet-class header { margin-top: 0; }
         .sheet { font-size: 10pt; }

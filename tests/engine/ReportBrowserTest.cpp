@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ReportFixture.h"
+#include "XslTransform.h"
 
 namespace {
 using ReportBrowserTest = ReportFixture;
@@ -236,6 +237,49 @@ TEST_F(ReportPrintTest, AVeryLongWordBreaksInsteadOfWideningThePage)
     for (const char* name :
          {"Morning Glory of Corvane", "Wandering Albatross XVII", "Catamaran Quickstep Blue"})
         EXPECT_EQ(text.split('\n').filter(name).size(), 1) << name << "\n" << text.toStdString();
+}
+
+TEST_F(ReportPrintTest, AClassContinuesUnderItsHeadingsAndNeverStartsAtAPageFoot)
+{
+    // Class 1 grows until the next class's heading would come at the foot of the first page,
+    // and then until Class 1 itself goes on to the second page.
+    const QString golden = ReadText(SAILTALLY_SOURCE_DIR "/tests/golden/Sailtally.xml");
+    const qsizetype at = golden.indexOf("<Result BoatName= \"Alpha\"");
+    ASSERT_GE(at, 0);
+    const QString alpha = golden.mid(at, golden.indexOf("\r\n", at) + 2 - at);
+    int continued = 0;
+    for (int boats : {42, 43, 44, 45, 46, 47, 48, 49, 70}) {
+        SCOPED_TRACE(boats);
+        QString more;
+        for (int i = 0; i < boats; ++i)
+            more += QString(alpha).replace("\"Alpha\"", QString("\"Boat %1\"").arg(i));
+        QString page;
+        ASSERT_EQ(TransformXml(QString(golden).replace(alpha, alpha + more),
+                               SAILTALLY_SOURCE_DIR "/data/Reports/results.xsl", "/", page),
+                  "");
+        const QString file = programFolder + QString("/long%1.htm").arg(boats);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(page.toUtf8());
+        out.close();
+        const QStringList printed = Printed(file, "A4");
+        ASSERT_FALSE(printed.isEmpty()) << "the page did not print";
+        continued += printed.size() > 1;
+        EXPECT_TRUE(printed[0].contains("Boat 0")) << "the first page holds only the heading";
+        for (int p = 0; p < printed.size(); ++p) {
+            const QStringList lines = printed[p].split('\n');
+            const bool rows = !lines.filter(QRegularExpression("^ *\\d+\\??  ")).isEmpty();
+            if (rows) // every page with results has the table's headings
+                EXPECT_FALSE(lines.filter(QRegularExpression("^ *Pos +Boat")).isEmpty())
+                    << printed[p].toStdString();
+            const qsizetype heading = lines.indexOf(QRegularExpression("^ *Multihulls *$"));
+            if (heading >= 0)
+                EXPECT_FALSE(lines.mid(heading).filter(QRegularExpression("^ *1 +Cat ")).isEmpty())
+                    << printed[p].toStdString() << "the heading alone at the foot of page "
+                    << p + 1;
+        }
+    }
+    EXPECT_GT(continued, 4);
 }
 
 TEST_F(ReportPrintTest, TheClassSheetPrintsEachClassOnItsOwnHeadedPage)
