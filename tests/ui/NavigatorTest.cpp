@@ -87,6 +87,7 @@ TEST_F(NavigatorTest, SameWindowTwiceFindsItsOwnActionAndANewWindow)
     for (const char* text : {"first", "second"})
         Drive<Probe>("probe", [&, text](Probe& w) {
             seen.push_back(&w);
+            EXPECT_EQ(QGuiApplication::focusWindow(), w.windowHandle()); // keys reach it
             EXPECT_TRUE(w.tName->text().isEmpty()); // nothing kept from the first opening
             w.tName->setText(text);
             w.CloseForm();
