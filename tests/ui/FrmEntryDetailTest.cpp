@@ -10,7 +10,9 @@
 #include "Controls.h"
 #include "Formats.h"
 #include "WindowFixture.h"
+#include "frmBoatDetail.h"
 #include "frmEntryDetail.h"
+#include "frmHandicapDetail.h"
 
 namespace {
 QString Blanks(int n)
@@ -630,4 +632,59 @@ TEST_F(FrmEntryDetailTest, ControlsFollowTheControlTable)
         Type(w, "01/03/20091");
         EXPECT_EQ(w.tEntryDate->text(), "01/03/2009");
     });
+}
+
+TEST_F(FrmEntryDetailTest, ABoatAddedInTheBoatsWindowIsShownAmongAllBoats)
+{
+    const int model = club->Value("SELECT Id FROM BoatType").toInt();
+    Entries([&](frmEntryDetail& w) {
+        Drive<frmBoatDetail>("frmBoatDetail", [&](frmBoatDetail& b) {
+            EXPECT_FALSE(b.SelBoat->isEnabled()); // straight into adding a boat
+            EXPECT_EQ(b.tName->text(), "");
+            b.tName->setText("delta");
+            b.tSailNo->setText("GBR 4");
+            SelectItemData(b.SelModel, model);
+            SelectItemData(b.SelOwner, cat);
+            b.cmdOK->click();
+            EXPECT_EQ(b.lInfo->text(), "Boat details saved");
+        });
+        ui.helpFile.clear();
+        w.cmdAdd->click();
+        const int delta = club->Value("SELECT Id FROM Boat WHERE BoatName = 'delta'").toInt();
+        ASSERT_GT(delta, 0);
+        EXPECT_TRUE(w.RShow[2]->isChecked());
+        EXPECT_EQ(w.SelEntry->currentText(), BoatLine("delta", "GBR 4"));
+        EXPECT_EQ(w.iBoat, delta);
+        EXPECT_EQ(w.SelEntrant->currentData().toInt(), cat);
+        EXPECT_EQ(ui.helpFile, programFolder + "/Help/Entries.chm");
+    });
+    EXPECT_EQ(opened, QStringList({"frmEntryDetail", "frmBoatDetail"}));
+    EXPECT_TRUE(Shown().isEmpty()) << Shown().join("|").toStdString();
+}
+
+TEST_F(FrmEntryDetailTest, AHandicapSavedOverTheBoatsWindowRefreshesTheEntry)
+{
+    Entries([&](frmEntryDetail& w) {
+        Drive<frmBoatDetail>("frmBoatDetail", [&](frmBoatDetail& b) {
+            EXPECT_EQ(b.tName->text(), "Beta");
+            Drive<frmHandicapDetail>("frmHandicapDetail", [&](frmHandicapDetail& d) {
+                SelectItemData(d.SelHandicap, kDefaultHandicapType);
+                d.tValue->setText("1.2");
+                d.tStart->setText("05/03/09");
+                d.tExpire->setText("");
+                d.cmdOK->click();
+                EXPECT_FALSE(d.isVisible());
+            });
+            b.cmdAddHC->click();
+        });
+        w.cmdEdit->click();
+        EXPECT_TRUE(w.RShow[2]->isChecked());
+        EXPECT_EQ(w.iBoat, beta);
+        EXPECT_EQ(Lines(w.listSchedule), Joined({" 01/03/09 Spring 1" + Blanks(21) + "1.100",
+                                                 "*08/03/09 Spring 2" + Blanks(21) + "1.1001.200",
+                                                 "*15/03/09 Spring 3" + Blanks(21)}));
+        EXPECT_FALSE(w.cmdOK->isEnabled());
+    });
+    EXPECT_EQ(opened, QStringList({"frmEntryDetail", "frmBoatDetail", "frmHandicapDetail"}));
+    EXPECT_TRUE(Shown().isEmpty()) << Shown().join("|").toStdString();
 }
