@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "Common.h"
@@ -48,39 +47,6 @@ QComboBox* FixedWidthList(QComboBox* list)
     list->setMinimumContentsLength(36);
     return list;
 }
-
-QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& caption,
-                       const QString& toolTip)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setToolTip(toolTip);
-    return box;
-}
-
-// A label clicked as a link.
-class LinkClick : public QObject
-{
-public:
-    LinkClick(QLabel* label, std::function<void()> action) : QObject(label), m_action(action)
-    {
-        label->installEventFilter(this);
-        label->setFocusPolicy(Qt::NoFocus);
-        label->setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            m_action();
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-};
 } // namespace
 
 frmBoatDetail::frmBoatDetail(clResults& results, UiServices& ui, Navigator& navigator,
@@ -137,10 +103,10 @@ void frmBoatDetail::createControls()
     cSailNum = NewCheckBox(this, "cSailNum", "Show sail numbers",
                            "Tick this box to view sail numbers and list boats by sail number");
     cDraft = NewCheckBox(this, "cDraft", "Show drafts", "Tick this box to show drafts");
-    ListModels = NewLabel(this, "ListModels", "List boats of this type");
-    ListModels->setToolTip("List the boats of the same type as the selected model");
-    ListSeries = NewLabel(this, "ListSeries", "List series entered");
-    ListSeries->setToolTip("List the series in which the selected boat is entered");
+    ListModels = NewLinkLabel(this, "ListModels", "List boats of this type",
+                              "List the boats of the same type as the selected model");
+    ListSeries = NewLinkLabel(this, "ListSeries", "List series entered",
+                              "List the series in which the selected boat is entered");
     lInfo = NewLabel(this, "lInfo", QString());
     lAction = NewLabel(this, "lAction", QString());
     lAction->setVisible(false);
@@ -231,8 +197,8 @@ void frmBoatDetail::connectHandlers()
     connect(cmdReviseHC, &QPushButton::clicked, this, &frmBoatDetail::cmdReviseHC_Click);
     connect(cSailNum, &QCheckBox::toggled, this, &frmBoatDetail::cSailNum_Click);
     connect(cDraft, &QCheckBox::toggled, this, &frmBoatDetail::cDraft_Click);
-    new LinkClick(ListModels, [this] { ListModels_Click(); });
-    new LinkClick(ListSeries, [this] { ListSeries_Click(); });
+    OnLinkClick(ListModels, [this] { ListModels_Click(); });
+    OnLinkClick(ListSeries, [this] { ListSeries_Click(); });
 }
 
 void frmBoatDetail::Form_Load()

@@ -7,10 +7,13 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QValidator>
 
 #include "Formats.h"
+
+#include <algorithm>
 
 namespace {
 // Runs an action on Return or keypad Enter and drops the key or leaves it to the control.
@@ -135,6 +138,41 @@ private:
     QEvent::Type m_type;
     std::function<void()> m_handler;
 };
+
+// A click on a label: the left button pressed and then released over the same label.
+class LinkClick : public QObject
+{
+public:
+    LinkClick(QLabel* label, std::function<void()> handler)
+        : QObject(label), m_label(label), m_handler(std::move(handler))
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress &&
+            event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !m_label->isEnabled())
+            return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressed = true;
+        } else if (m_pressed) {
+            m_pressed = false;
+            if (m_label->rect().contains(mouse->position().toPoint()))
+                m_handler();
+        }
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+    std::function<void()> m_handler;
+    bool m_pressed = false;
+};
 } // namespace
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption,
@@ -158,6 +196,30 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption)
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     return label;
+}
+
+QLabel* NewLinkLabel(QWidget* parent, const char* name, const QString& caption,
+                     const QString& toolTip)
+{
+    QLabel* label = NewLabel(parent, name, caption);
+    label->setToolTip(toolTip);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+void OnLinkClick(QLabel* label, std::function<void()> handler)
+{
+    new LinkClick(label, std::move(handler));
+}
+
+QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& caption,
+                       const QString& toolTip)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setToolTip(toolTip);
+    return box;
 }
 
 QGroupBox* NewFrame(QWidget* parent, const char* name, const QString& caption)
@@ -382,4 +444,18 @@ int AddSortedListItem(QComboBox* list, const QString& text, const QVariant& item
             hi = mid;
     }
     return InsertListItem(list, lo, text, itemData);
+}
+
+void FillSortedList(QComboBox* list, std::vector<ListEntry> entries)
+{
+    QCollator collator(UserLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(entries.begin(), entries.end(), [&](const ListEntry& a, const ListEntry& b) {
+        return collator.compare(a.text, b.text) < 0;
+    });
+    const QSignalBlocker blocker(list);
+    list->clear();
+    for (const ListEntry& entry : entries)
+        list->addItem(entry.text, entry.itemData);
+    list->setCurrentIndex(-1); // the first entry of an empty list is not a selection
 }

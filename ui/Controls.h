@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 // Each control is named (tests and the tab order find it by name) and carries its texts.
 // A button is never a dialog's default; Return or keypad Enter on it, while it has the focus
@@ -24,6 +26,12 @@
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption,
                        const QString& toolTip);
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption);
+// A label used as a link: it takes no focus (it is not in the tab chain) and shows the pointing
+// hand; OnLinkClick gives it its click handler.
+QLabel* NewLinkLabel(QWidget* parent, const char* name, const QString& caption,
+                     const QString& toolTip);
+QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& caption,
+                       const QString& toolTip);
 QGroupBox* NewFrame(QWidget* parent, const char* name, const QString& caption);
 QRadioButton* NewOption(QWidget* parent, const QString& name, const QString& toolTip);
 // A drop-down list the user cannot type into; entries carry their record Id as item data.
@@ -69,6 +77,10 @@ void OnLostFocus(QWidget* control, std::function<void()> handler);
 // and for nothing else (text, data or flag changes, adding lines).
 void OnTick(QListWidget* list, std::function<void(int row)> handler);
 
+// A link label's click: a left-button press and release on the enabled label runs `handler`
+// (a QLabel has no click signal).
+void OnLinkClick(QLabel* label, std::function<void()> handler);
+
 // No option of an option-button array chosen (an exclusive group refuses to uncheck its last).
 void UncheckOptions(QButtonGroup* group);
 
@@ -98,3 +110,14 @@ int AddListItem(QListWidget* list, const QString& text, const QVariant& itemData
 // Inserts an entry where a sorted list keeps it (by text, letter case ignored, after equal
 // texts) without selecting anything or running the handler; returns its index.
 int AddSortedListItem(QComboBox* list, const QString& text, const QVariant& itemData);
+// One entry of a list: its text and its item data (the record Id).
+struct ListEntry
+{
+    QString text;
+    QVariant itemData;
+};
+// Replaces the whole list by `entries` in the order AddSortedListItem keeps (by text, letter
+// case ignored, equal texts in the order given), without selecting anything or running the
+// handler. Sorting once is what makes a list of thousands fill quickly; give such a list a size
+// policy that measures no entry (AdjustToMinimumContentsLengthWithIcon).
+void FillSortedList(QComboBox* list, std::vector<ListEntry> entries);

@@ -301,3 +301,58 @@ TEST_F(ControlsTest, FocusHooksRunOnlyForMovesBetweenControlsOfTheWindow)
     EXPECT_EQ(got, 0);
     EXPECT_EQ(lost, 0);
 }
+
+TEST_F(ControlsTest, LinkLabelRunsOnALeftClickOnlyAndTakesNoFocus)
+{
+    QLabel* link = NewLinkLabel(&form, "ListBoats", "List boats owned", "boats");
+    link->show();
+    int clicks = 0;
+    OnLinkClick(link, [&] { ++clicks; });
+    EXPECT_EQ(link->toolTip(), "boats");
+    EXPECT_EQ(link->focusPolicy(), Qt::NoFocus);
+
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(link, Qt::RightButton);
+    QTest::mousePress(link, Qt::LeftButton);
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-5, -5)); // released off the label
+    QTest::mouseRelease(link, Qt::LeftButton);                     // a release without a press
+    link->setEnabled(false);
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+
+    form.cmdOK->setFocus();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), link);
+}
+
+TEST_F(ControlsTest, SortedFillOrdersAsTheSortedInsertAndSelectsAndRunsNothing)
+{
+    const std::vector<ListEntry> entries = {
+        {"baker, Bob", 1}, {"Archer, Ann", 2}, {"Baker, Bob", 3}, {"ARCHER, ANN", 4},
+        {"Cole, Cat", 5},  {"abbot, Al", 6},   {"Baker, bob", 7},
+    };
+    QComboBox inserted;
+    for (const ListEntry& entry : entries)
+        AddSortedListItem(&inserted, entry.text, entry.itemData);
+
+    AddListItem(form.SelName, "Old", 99);
+    form.SelName->setCurrentIndex(0);
+    QSignalSpy selections(form.SelName, &QComboBox::currentIndexChanged);
+    FillSortedList(form.SelName, entries);
+    EXPECT_EQ(selections.count(), 0);
+    EXPECT_EQ(form.SelName->currentIndex(), -1);
+    ASSERT_EQ(form.SelName->count(), int(entries.size()));
+    for (int i = 0; i < inserted.count(); ++i) {
+        EXPECT_EQ(form.SelName->itemText(i), inserted.itemText(i)) << i;
+        EXPECT_EQ(form.SelName->itemData(i), inserted.itemData(i)) << i;
+    }
+    EXPECT_EQ(form.SelName->itemData(0), 6);
+    EXPECT_EQ(form.SelName->itemData(1), 2); // equal texts in the order given
+    EXPECT_EQ(form.SelName->itemData(2), 4);
+
+    FillSortedList(form.SelName, {});
+    EXPECT_EQ(form.SelName->count(), 0);
+    EXPECT_EQ(selections.count(), 0);
+}
