@@ -293,38 +293,56 @@ TEST(ReportPagesTest, LibreOfficeReadsTheSpreadsheetAsNumbersAndTimes)
     const QString soffice = QStandardPaths::findExecutable("soffice");
     if (soffice.isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: the spreadsheet is not opened";
-    QTemporaryDir dir;
-    const QString sheet = dir.filePath("CombinedResults.fods");
-    QFile file(sheet);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(Page("sheet.xsl", SourceText("tests/golden/CombinedResults.xml")).toUtf8());
-    file.close();
-    // Calc saves the sheet again as it read it: each cell with the type and the text it shows.
-    QProcess process;
-    process.start(
-        soffice,
-        {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
-         "--headless", "--convert-to", "fods", "--outdir", dir.filePath("saved"), sheet});
-    ASSERT_TRUE(process.waitForFinished(180 * 1000));
-    QFile saved(dir.filePath("saved/CombinedResults.fods"));
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << process.readAllStandardError().toStdString();
-    const QList<QStringList> rows = SheetRows(QString::fromUtf8(saved.readAll()), true);
-    ASSERT_GE(rows.size(), 5);
-    EXPECT_EQ(rows[0].value(0), "string:Corvane Sailing Club=Corvane Sailing Club");
-    EXPECT_EQ(rows[3].value(0), "string:05 Mar 2010=05 Mar 2010");
-    const QList<QStringList> expected = {
-        {"string:Class 1=Class 1", "float:1=1", "string:Bravo & Co=Bravo & Co",
-         "string:GBR 7=GBR 7", "float:2=2*", "float:1=1", "float:1=1"},
-        {"string:Class 1=Class 1", "float:1=1", "string:Bravo & Co=Bravo & Co",
-         "string:Laser=Laser", "string:GBR 7=GBR 7", "string:The Bravo Crew=The Bravo Crew",
-         "float:0.97=0.970", "time:PT11H29M00S=11:29:00", "time:PT00H59M00S=0:59:00",
-         "time:PT00H57M14S=0:57:14", "float:1=1"},
+    const struct
+    {
+        const char* document;
+        QList<QStringList> rows; // the first cells of rows that Calc must have
+    } cases[] = {
+        {"CombinedResults",
+         {{"string:Class 1=Class 1", "float:1=1", "string:Bravo & Co=Bravo & Co",
+           "string:GBR 7=GBR 7", "float:2=2*", "float:1=1", "float:1=1"},
+          {"string:Class 1=Class 1", "float:1=1", "string:Bravo & Co=Bravo & Co",
+           "string:Laser=Laser", "string:GBR 7=GBR 7", "string:The Bravo Crew=The Bravo Crew",
+           "float:0.97=0.970", "time:PT11H29M00S=11:29:00", "time:PT00H59M00S=0:59:00",
+           "time:PT00H57M14S=0:57:14", "float:1=1"}}},
+        {"EntryListByHandicap",
+         {{"string:Class 1=Class 1", "string:Delta=Delta", "string:Laser=Laser", "float:55=55",
+           "string:GBR 55=GBR 55", "string:Dan Dale=Dan Dale", "string:=", "float:9.999=9.999",
+           "float:0.8=0.8", "float:4.2=4.2"},
+          {"string:Multihulls=Multihulls", "string:Cat=Cat", "string:Hurricane 5.9=Hurricane 5.9",
+           "float:9=9", "string:K 9=K 9", "string:Eve Eden=Eve Eden", "string:*#=*#",
+           "float:0.8=0.800"}}},
     };
-    for (const QStringList& row : expected) {
-        const bool found = std::any_of(rows.begin(), rows.end(), [&](const QStringList& r) {
-            return r.mid(0, row.size()) == row;
-        });
-        EXPECT_TRUE(found) << row.join(" | ").toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        QTemporaryDir dir;
+        const QString sheet = dir.filePath(QString(c.document) + ".fods");
+        QFile file(sheet);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            Page("sheet.xsl", SourceText(QString("tests/golden/%1.xml").arg(c.document))).toUtf8());
+        file.close();
+        // Calc saves the sheet again as it read it: each cell with its type and the text it
+        // shows.
+        QProcess process;
+        process.start(
+            soffice,
+            {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+             "--headless", "--convert-to", "fods", "--outdir", dir.filePath("saved"), sheet});
+        ASSERT_TRUE(process.waitForFinished(180 * 1000));
+        QFile saved(dir.filePath(QString("saved/%1.fods").arg(c.document)));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly))
+            << process.readAllStandardError().toStdString();
+        const QList<QStringList> rows = SheetRows(QString::fromUtf8(saved.readAll()), true);
+        ASSERT_GE(rows.size(), 5);
+        EXPECT_EQ(rows[0].value(0), "string:Corvane Sailing Club=Corvane Sailing Club");
+        EXPECT_EQ(rows[3].value(0), "string:05 Mar 2010=05 Mar 2010");
+        for (const QStringList& row : c.rows) {
+            const bool found = std::any_of(rows.begin(), rows.end(), [&](const QStringList& r) {
+                return r.mid(0, row.size()) == row;
+            });
+            EXPECT_TRUE(found) << row.join(" | ").toStdString();
+        }
     }
 }
 } // namespace
