@@ -9,6 +9,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Formats.h"
@@ -277,35 +278,40 @@ QString clResults::ComputePoints(int Id, int iType)
     return Write("ComputePoints", [&](QString& sMsg) {
         const QString filters = GetEntrantTypeFilter(iType) + GetSubSeriesFilter(iType);
 
-        // Entrants and starters of each class start: the race's entries in the start's class,
-        // and those of them with a result other than DNC (a start not found counts 0).
+        // Entrants of each class start: the race's entries in the start's class (a start not
+        // found counts 0). Its starters, those entries with a result other than DNC, are counted
+        // below from the results themselves.
         std::unordered_map<int, StartCounts> counts;
-        SqlQuery countQuery(cn, R"(
-            SELECT Start.Id, EXISTS (SELECT 1 FROM Results WHERE Results.Schedule = S1.Id
-                                         AND Results.Entrant = Entrant.Id AND Results.Status <> 2))" +
-                                    kRacesUpTo + R"(
+        SqlQuery countQuery(cn, "SELECT Start.Id, count(*)" + kRacesUpTo + R"(
             JOIN Start ON Start.Schedule = S1.Id
             JOIN EntryList ON EntryList.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = EntryList.Entrant AND Entrant.Class = Start.Class
             WHERE Schedule.Id = ?)" +
-                                    filters);
+                                    filters + " GROUP BY Start.Id");
         countQuery.Exec({Id});
-        while (countQuery.Next()) {
-            StartCounts& count = counts[countQuery.Value(0).toInt()];
-            ++count.entrants;
-            count.starters += countQuery.Value(1).toInt();
-        }
+        while (countQuery.Next())
+            counts[countQuery.Value(0).toInt()].entrants = countQuery.Value(1).toInt();
 
         const RecordTable vPoints = ReadScoringRows(cn, Id);
 
-        // Every result whose class has a start in its race. Of the start time only the year is
-        // needed (null: the class has not started).
+        // The year of each class start's start time (none: the class has not started).
+        std::unordered_map<int, int> startYears;
+        SqlQuery yearQuery(cn, "SELECT Start.Id, CAST(strftime('%Y', Start.StartTime) AS INTEGER)" +
+                                   kRacesUpTo + R"(
+            JOIN Start ON Start.Schedule = S1.Id AND Start.StartTime IS NOT NULL
+            WHERE Schedule.Id = ?)");
+        yearQuery.Exec({Id});
+        while (yearQuery.Next())
+            startYears[yearQuery.Value(0).toInt()] = yearQuery.Value(1).toInt();
+
+        // Every result whose class has a start in its race, with the number of its entrant's
+        // entries in that race.
         SqlQuery query(cn, R"(
-            SELECT Start.Id, CAST(strftime('%Y', Start.StartTime) AS INTEGER), Results.Id,
-                   Results.Status, Results.CorrectedTime, Results.PenaltyPoints,
-                   EXISTS (SELECT 1 FROM EntryList WHERE EntryList.Schedule = S1.Id
+            SELECT Start.Id, Results.Id, Results.Status, Results.CorrectedTime,
+                   Results.PenaltyPoints,
+                   (SELECT count(*) FROM EntryList WHERE EntryList.Schedule = S1.Id
                                                      AND EntryList.Entrant = Results.Entrant),
-                   Results.Points)" +
+                   Results.Points, Results.Entrant)" +
                                kRacesUpTo + R"(
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
@@ -313,15 +319,18 @@ QString clResults::ComputePoints(int Id, int iType)
             WHERE Schedule.Id = ?)" +
                                filters);
         query.Exec({Id});
+        // Plain values, so that sorting many rows moves little.
         struct Row
         {
-            int start;
-            QVariant startYear;
-            int id;
-            QVariant status, corrected;
+            int start, id;
+            bool hasStatus;
+            int status;
+            bool hasCorrected;
+            double corrected;
             int penalty;
             bool onList;
-            QVariant stored;
+            bool storedDouble; // the stored points, when they are a number
+            double stored;
             double points = 0;
             // Per start, first the results on the race's entry list in scoring order: finishers
             // first (then the other statuses, then none), by corrected time (none first), and
@@ -329,26 +338,32 @@ QString clResults::ComputePoints(int Id, int iType)
             std::tuple<int, bool, int, bool, double, int> key;
         };
         std::vector<Row> rows;
+        std::unordered_set<qint64> starters; // (start, entrant) pairs already counted
         while (query.Next()) {
-            Row row{query.Value(0).toInt(),
-                    query.Value(1),
-                    query.Value(2).toInt(),
-                    query.Value(3),
-                    query.Value(4),
-                    ForResult(cn, query.Value(2).toInt(), QStringLiteral("penalty"),
-                              [&] { return query.Value(5).isNull() ? 0 : ToLong(query.Value(5)); }),
-                    query.Value(6).toInt() != 0,
-                    query.Value(7),
-                    0,
-                    {}};
-            const int statusRank = row.status.isNull() ? 2 : row.status.toInt() > 8 ? 0 : 1;
-            row.key = {row.start,
-                       !row.onList,
-                       statusRank,
-                       !row.corrected.isNull(),
-                       row.corrected.isNull() ? 0.0 : ToDouble(row.corrected),
-                       row.id};
-            rows.push_back(std::move(row));
+            Row row{};
+            row.start = query.Value(0).toInt();
+            row.id = query.Value(1).toInt();
+            const QVariant status = query.Value(2);
+            row.hasStatus = !status.isNull();
+            row.status = row.hasStatus ? ToLong(status) : 0;
+            const QVariant corrected = query.Value(3);
+            row.hasCorrected = !corrected.isNull();
+            row.corrected = row.hasCorrected ? ToDouble(corrected) : 0.0;
+            const QVariant penalty = query.Value(4);
+            row.penalty = ForResult(cn, row.id, QStringLiteral("penalty"),
+                                    [&] { return penalty.isNull() ? 0 : ToLong(penalty); });
+            const int listed = query.Value(5).toInt();
+            row.onList = listed > 0;
+            const QVariant stored = query.Value(6);
+            row.storedDouble = stored.typeId() == QMetaType::Double;
+            row.stored = row.storedDouble ? stored.toDouble() : 0.0;
+            // Each entry of a start whose entrant has a result other than DNC is a starter.
+            if (row.onList && row.hasStatus && row.status != kDnc &&
+                starters.insert(qint64(row.start) << 32 | query.Value(7).toInt()).second)
+                counts[row.start].starters += listed;
+            const int statusRank = !row.hasStatus ? 2 : row.status > 8 ? 0 : 1;
+            row.key = {row.start, !row.onList, statusRank, row.hasCorrected, row.corrected, row.id};
+            rows.push_back(row);
         }
         std::sort(rows.begin(), rows.end(),
                   [](const Row& a, const Row& b) { return a.key < b.key; });
@@ -369,8 +384,8 @@ QString clResults::ComputePoints(int Id, int iType)
             size_t end = begin;
             while (end < rows.size() && rows[end].start == start)
                 ++end;
-            const QVariant startYear = rows[begin].startYear;
-            const bool started = !startYear.isNull();
+            const auto year = startYears.find(start);
+            const bool started = year != startYears.end();
             const auto found = counts.find(start);
             const StartCounts count = found == counts.end() ? StartCounts() : found->second;
             const int startEntrants = count.entrants;
@@ -387,26 +402,24 @@ QString clResults::ComputePoints(int Id, int iType)
                 continue;
             }
             if (tieRule == TieRule::Undecided && started)
-                tieRule = startYear.toInt() >= 2006 ? TieRule::Averaging : TieRule::BestPlace;
+                tieRule = year->second >= 2006 ? TieRule::Averaging : TieRule::BestPlace;
             int place = 0;
             int tieCount = 1;
             double sum = 0;
-            bool previousFinisher = false;
-            QVariant previousTime;
+            bool previousFinisher = false; // with a corrected time
+            double previousTime = 0;
             for (size_t i = begin; i < end && rows[i].onList; ++i) {
                 Row& row = rows[i];
                 ++place;
-                if (!started || row.status.isNull())
+                if (!started || !row.hasStatus)
                     continue;
-                const int status = ToLong(row.status);
-                if (status <= 8) {
-                    row.points = StatusPoints(vPoints, status, startEntrants, startStarters);
+                if (row.status <= 8) {
+                    row.points = StatusPoints(vPoints, row.status, startEntrants, startStarters);
                     continue;
                 }
                 const int pen = row.penalty;
-                const bool tie = previousFinisher && !row.corrected.isNull() &&
-                                 !previousTime.isNull() &&
-                                 ToDouble(row.corrected) == ToDouble(previousTime);
+                const bool tie =
+                    previousFinisher && row.hasCorrected && row.corrected == previousTime;
                 if (tie) {
                     ++tieCount;
                     if (tieRule == TieRule::Averaging) {
@@ -424,7 +437,7 @@ QString clResults::ComputePoints(int Id, int iType)
                     }
                 } else {
                     tieCount = 1;
-                    previousFinisher = true;
+                    previousFinisher = row.hasCorrected;
                     previousTime = row.corrected;
                     sum = PlacePoints(vPoints, place);
                     row.points = pen != 0 ? placePoints(row, place, pen) : sum;
@@ -436,7 +449,7 @@ QString clResults::ComputePoints(int Id, int iType)
         // Only points that differ from those stored are written.
         SqlQuery update(cn, QStringLiteral("UPDATE Results SET Points = ? WHERE Id = ?"));
         for (const Row& row : rows)
-            if (row.stored.typeId() != QMetaType::Double || row.stored.toDouble() != row.points)
+            if (!row.storedDouble || row.stored != row.points)
                 update.Exec({row.points, row.id});
         sMsg = sRedress;
     });
@@ -487,38 +500,53 @@ QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards
             allowed[racesRun(0, i).toInt()] = discards;
         }
 
+        // The races up to this one by date (then Id), for the order below.
+        std::unordered_map<int, int> raceRanks;
+        SqlQuery raceQuery(cn, "SELECT S1.Id" + kRacesUpTo +
+                                   " WHERE Schedule.Id = ? ORDER BY S1.RaceDate, S1.Id");
+        raceQuery.Exec({Id});
+        while (raceQuery.Next())
+            raceRanks[raceQuery.Value(0).toInt()] = int(raceRanks.size());
+
         // Each entrant's results, worst first, the later race first among equal points. Points
         // stored negative by an earlier run count by their absolute value; no points count 0.
         SqlQuery query(cn, R"(
             SELECT Entrant.Class, Results.Entrant, Results.Id, Results.Points, Results.Status,
-                   Entrant.SeriesPoints, julianday(S1.RaceDate), S1.Id)" +
+                   Entrant.SeriesPoints, S1.Id)" +
                                kRacesUpTo + R"(
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
             WHERE Schedule.Id = ?)" +
                                GetEntrantTypeFilter(iType) + subseries);
         query.Exec({Id});
+        // Plain values, so that sorting many rows moves little.
         struct Row
         {
             int cls, entrant, id;
-            QVariant stored, total;
+            bool hasStored;
+            double stored;
+            bool hasTotal;
+            double total;
             bool dne;
             double points; // the absolute value
-            std::tuple<int, double, double, int, int> key;
+            std::tuple<int, double, int, int> key;
         };
         std::vector<Row> rows;
         while (query.Next()) {
-            Row row{query.Value(0).toInt(),
-                    query.Value(1).toInt(),
-                    query.Value(2).toInt(),
-                    query.Value(3),
-                    query.Value(5),
-                    query.Value(4).toInt() == kDne,
-                    std::fabs(NumberOrZero(query.Value(3))),
-                    {}};
-            row.key = {row.entrant, -row.points, -NumberOrZero(query.Value(6)),
-                       -query.Value(7).toInt(), -row.id};
-            rows.push_back(std::move(row));
+            Row row{};
+            row.cls = query.Value(0).toInt();
+            row.entrant = query.Value(1).toInt();
+            row.id = query.Value(2).toInt();
+            const QVariant stored = query.Value(3);
+            row.hasStored = !stored.isNull();
+            row.stored = row.hasStored ? ToDouble(stored) : 0.0;
+            row.dne = query.Value(4).toInt() == kDne;
+            const QVariant total = query.Value(5);
+            row.hasTotal = !total.isNull();
+            row.total = row.hasTotal ? ToDouble(total) : 0.0;
+            row.points = std::fabs(row.stored);
+            row.key = {row.entrant, -row.points, -raceRanks.at(query.Value(6).toInt()), -row.id};
+            rows.push_back(row);
         }
         std::sort(rows.begin(), rows.end(),
                   [](const Row& a, const Row& b) { return a.key < b.key; });
@@ -550,12 +578,12 @@ QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards
                     counted = true;
                 }
                 const double value = discarded ? -row.points : row.points;
-                if (!row.stored.isNull() && ToDouble(row.stored) != value)
+                if (row.hasStored && row.stored != value)
                     points.push_back({row.id, value});
             }
             // An entrant all of whose results are discarded keeps its earlier total.
-            const QVariant& stored = rows[begin].total;
-            if (counted && (stored.isNull() || ToDouble(stored) != total))
+            const Row& first = rows[begin];
+            if (counted && (!first.hasTotal || first.total != total))
                 totals.push_back({rows[begin].entrant, total});
             begin = end;
         }

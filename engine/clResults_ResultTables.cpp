@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -145,39 +146,37 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
     return Read("GetCumulativeResults", [&](QString&) {
         // The few boats and races are read once, each with its rank in the standings order (boat
         // name, Id and sail number; race date and name), so that the many result rows are sorted
-        // here by numbers rather than by the database by texts.
+        // here by numbers rather than by the database by texts. The boats are those of the rows.
         struct Named
         {
             int rank;
             QVariant name, detail; // boat name and sail number; race date and name
         };
-        const auto readRanked = [&](const QString& sql) {
+        const auto readRanked = [&](const QString& sql, std::initializer_list<QVariant> values) {
             std::unordered_map<int, Named> ranked;
             SqlQuery query(cn, sql);
-            query.Exec({Id});
+            query.Exec(values);
             while (query.Next())
                 ranked[query.Value(0).toInt()] = {int(ranked.size()), query.Value(1),
                                                   query.Value(2)};
             return ranked;
         };
-        const auto boats = readRanked(R"(
-            SELECT Boat.Id, Boat.BoatName, Boat.FullSailNo
-            FROM Boat
-            WHERE Boat.Id IN (SELECT Entrant.Boat)" +
-                                      kRacesUpTo + R"(
-                              JOIN Results ON Results.Schedule = S1.Id
-                              JOIN Entrant ON Entrant.Id = Results.Entrant
-                              WHERE Schedule.Id = ?)
-            ORDER BY Boat.BoatName COLLATE UNOCASE, Boat.Id, Boat.FullSailNo COLLATE UNOCASE)");
         const auto races = readRanked(QStringLiteral(R"(
             SELECT S1.Id, S1.RaceDate, S1.RaceName)") +
-                                      kRacesUpTo + R"(
+                                          kRacesUpTo + R"(
             WHERE Schedule.Id = ?
-            ORDER BY S1.RaceDate, S1.RaceName COLLATE UNOCASE)");
+            ORDER BY S1.RaceDate, S1.RaceName COLLATE UNOCASE)",
+                                      {Id});
+
+        std::unordered_map<int, QVariant> classNames;
+        SqlQuery classQuery(cn, QStringLiteral("SELECT Id, ClassName FROM Class"));
+        classQuery.Exec();
+        while (classQuery.Next())
+            classNames[classQuery.Value(0).toInt()] = classQuery.Value(1);
 
         SqlQuery query(cn, R"(
             SELECT Class.Id, Entrant.Boat, S1.Id, Results.Points, Entrant.SeriesPoints,
-                   Results.Id, Class.ClassName)" +
+                   Results.Id)" +
                                kRacesUpTo + R"(
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
@@ -186,36 +185,48 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
             WHERE Schedule.Id = ? AND Results.Points <> 0)" +
                                GetEntrantTypeFilter(iType) + GetSubSeriesFilter(iType));
         query.Exec({Id});
+        // Plain values, so that sorting many rows moves little.
         struct Row
         {
             int cls, boat, race;
-            QVariant points, total;
+            double points;
+            bool hasTotal;
+            double total;
             int id;
             // The standings order: class, series total (none first), boat, race, result.
             std::tuple<int, bool, double, int, int, int> key;
         };
         std::vector<Row> rows;
-        std::unordered_map<int, QVariant> classNames;
         while (query.Next()) {
-            Row row{query.Value(0).toInt(),
-                    query.Value(1).toInt(),
-                    query.Value(2).toInt(),
-                    query.Value(3),
-                    query.Value(4),
-                    query.Value(5).toInt(),
-                    {}};
-            row.key = {row.cls,
-                       !row.total.isNull(),
-                       row.total.isNull() ? 0.0 : ToDouble(row.total),
-                       boats.at(row.boat).rank,
-                       races.at(row.race).rank,
-                       row.id};
-            if (!classNames.count(row.cls))
-                classNames[row.cls] = query.Value(6);
-            rows.push_back(std::move(row));
+            Row row{};
+            row.cls = query.Value(0).toInt();
+            row.boat = query.Value(1).toInt();
+            row.race = query.Value(2).toInt();
+            row.points = ToDouble(query.Value(3));
+            const QVariant total = query.Value(4);
+            row.hasTotal = !total.isNull();
+            row.total = row.hasTotal ? ToDouble(total) : 0.0;
+            row.id = query.Value(5).toInt();
+            rows.push_back(row);
         }
         if (rows.empty())
             return;
+
+        // The boats of these rows (Ids from the data file, so written into the statement).
+        std::set<int> boatIds;
+        for (const Row& row : rows)
+            boatIds.insert(row.boat);
+        QStringList idList;
+        for (int boat : boatIds)
+            idList << QString::number(boat);
+        const auto boats = readRanked("SELECT Id, BoatName, FullSailNo FROM Boat WHERE Id IN (" +
+                                          idList.join(',') + R"()
+            ORDER BY BoatName COLLATE UNOCASE, Id, FullSailNo COLLATE UNOCASE)",
+                                      {});
+        for (Row& row : rows)
+            row.key = {
+                row.cls, row.hasTotal, row.total, boats.at(row.boat).rank, races.at(row.race).rank,
+                row.id};
         std::sort(rows.begin(), rows.end(),
                   [](const Row& a, const Row& b) { return a.key < b.key; });
 
@@ -223,23 +234,20 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
         RecordTable table(10, int(rows.size()));
         int position = 0;
         int boatCount = 0;
-        QVariant lastTotal;
         for (int r = 0; r < int(rows.size()); ++r) {
             const Row& row = rows[r];
             if (r == 0 || row.cls != rows[r - 1].cls) {
-                lastTotal = row.total;
                 boatCount = 1;
                 position = 1;
             } else if (row.boat != rows[r - 1].boat) {
                 ++boatCount;
-                if (!SameValue(row.total, lastTotal)) {
-                    lastTotal = row.total;
+                const Row& last = rows[r - 1];
+                if (row.hasTotal != last.hasTotal || row.total != last.total)
                     position = boatCount;
-                }
             }
             const Named& boat = boats.at(row.boat);
             const Named& race = races.at(row.race);
-            const double points = ToDouble(row.points);
+            const double points = row.points;
             table(0, r) = row.cls;
             table(1, r) = classNames.at(row.cls);
             table(2, r) = row.boat;
@@ -247,8 +255,8 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
             table(4, r) = boat.detail;
             table(5, r) = race.name;
             table(6, r) = race.detail;
-            table(7, r) = points < 0 ? QVariant(NumberText(-points) + "*") : row.points;
-            table(8, r) = row.total;
+            table(7, r) = points < 0 ? QVariant(NumberText(-points) + "*") : QVariant(points);
+            table(8, r) = row.hasTotal ? QVariant(row.total) : QVariant();
             table(9, r) = position;
         }
         vSailtally = table;
