@@ -486,3 +486,40 @@ TEST_F(FrmBoatDetailTest, ClosingAsksToSaveAndCancelStaysOpenAfterARefusedSave)
     EXPECT_EQ(ui.questions.size(), 4u);
     EXPECT_EQ(club->Value("SELECT BoatName FROM Boat WHERE Id = ?", {aurora}), "Aurora III");
 }
+
+TEST_F(FrmBoatDetailTest, ABoatThatCannotBeReadLeavesTheShownBoatInForce)
+{
+    WithBoats([&](frmBoatDetail& w) {
+        club->Exec("DELETE FROM Boat WHERE Id = ?", {mistral}); // by another user
+        SelectItemData(w.SelBoat, mistral);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(Selected(w.SelBoat), aurora);
+        EXPECT_EQ(w.tName->text(), "Aurora");
+        EXPECT_EQ(w.listHandicaps->count(), 3);
+        // A save now writes Aurora, not the boat that could not be read.
+        w.tName->setText("Aurora II");
+        w.cmdOK->click();
+        EXPECT_EQ(Selected(w.SelBoat), aurora);
+    });
+    EXPECT_EQ(club->Value("SELECT BoatName FROM Boat WHERE Id = ?", {aurora}), "Aurora II");
+    EXPECT_EQ(club->Count("Boat"), 2);
+}
+
+TEST_F(FrmBoatDetailTest, AddOwnerHandsOverAndANewPersonBecomesTheOwner)
+{
+    WithBoats([&](frmBoatDetail& w) {
+        SelectedId = 99;
+        w.cmdAddOwner->click();
+        EXPECT_EQ(SelectedId, -1);
+        EXPECT_TRUE(opened.contains("frmPeopleDetail"));
+        // What the people window does after saving a person while this window is open.
+        const int fay = club->Person("Fay", "Fox");
+        EXPECT_EQ(w.ShowPeople(fay), "");
+        EXPECT_EQ(Items(w.SelOwner), QStringList({"Archer, Ann", "Baker, Bob", "Fox, Fay"}));
+        EXPECT_EQ(Selected(w.SelOwner), fay);
+        EXPECT_TRUE(w.cmdOK->isEnabled());
+        EXPECT_FALSE(w.cmdAddHC->isEnabled());
+    });
+    EXPECT_EQ(ui.questions.size(), 0u); // the test's window closes past the question
+}
