@@ -1,5 +1,7 @@
 #include "frmBoatDetail.h"
 
+#include <vector>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -242,18 +244,21 @@ bool frmBoatDetail::QueryClose()
 QString frmBoatDetail::ListBoats(int Id)
 {
     return WindowProcedure(QStringLiteral("BoatDetail.ListBoats"), [&](QString& sMsg) {
-        EmptyList(SelBoat);
+        EmptyList(SelBoat); // also when the read fails or finds no boat
         RecordTable vBoats;
         sMsg = gResults.GetBoats(vBoats);
         if (!sMsg.isEmpty() || vBoats.IsEmpty() || vBoats.Rows() == 0)
             return;
         const bool bSailNo = cSailNum->isChecked();
+        std::vector<ListEntry> entries;
+        entries.reserve(vBoats.Rows());
         for (int row = 0; row < vBoats.Rows(); ++row) {
             const QString sName = ToText(vBoats(1, row));
-            AddSortedListItem(
-                SelBoat, bSailNo ? FormatPicture(vBoats(4, row), kSailNoPicture) + sName : sName,
-                ToLong(vBoats(0, row)));
+            entries.push_back(
+                {bSailNo ? FormatPicture(vBoats(4, row), kSailNoPicture) + sName : sName,
+                 ToLong(vBoats(0, row))});
         }
+        FillSortedList(SelBoat, std::move(entries));
         // The first boat by name, which is not the top entry while sail numbers are shown.
         const int iBoat = Id > 0 ? Id : ToLong(vBoats(0, 0));
         SelectItemData(SelBoat, iBoat);
@@ -349,18 +354,18 @@ QString frmBoatDetail::ShowModels(int Id)
     RecordTable vModels;
     if (!gResults.GetModels(vModels).isEmpty())
         return {}; // no model at all, or the list kept as it was
-    EmptyList(SelModel);
     const bool bDraft = cDraft->isChecked();
+    std::vector<ListEntry> entries;
     for (int row = 0; row < vModels.Rows(); ++row) {
         const QString sModel = ToText(vModels(1, row));
         const QVariant& draft = vModels(2, row);
         const bool bShowDraft = bDraft && IsNumeric(draft) && ToDouble(draft) != 0;
-        AddSortedListItem(SelModel,
-                          bShowDraft ? FormatPicture(sModel, kDraftModelPicture) +
-                                           EditNumberText(ToDouble(draft)) + "m"
-                                     : sModel,
-                          ToLong(vModels(0, row)));
+        entries.push_back({bShowDraft ? FormatPicture(sModel, kDraftModelPicture) +
+                                            EditNumberText(ToDouble(draft)) + "m"
+                                      : sModel,
+                           ToLong(vModels(0, row))});
     }
+    FillSortedList(SelModel, std::move(entries));
     SelectItemData(SelModel, Id);
     return {};
 }
@@ -370,10 +375,11 @@ QString frmBoatDetail::ShowPeople(int Id)
     RecordTable vPeople;
     if (!gResults.GetPeople(vPeople).isEmpty())
         return {};
-    EmptyList(SelOwner);
+    std::vector<ListEntry> entries;
     if (!vPeople.IsEmpty())
         for (int row = 0; row < vPeople.Rows(); ++row)
-            AddSortedListItem(SelOwner, ToText(vPeople(1, row)), ToLong(vPeople(0, row)));
+            entries.push_back({ToText(vPeople(1, row)), ToLong(vPeople(0, row))});
+    FillSortedList(SelOwner, std::move(entries));
     SelectItemData(SelOwner, Id);
     return {};
 }
