@@ -40,9 +40,9 @@ void frmRaceDetail::createControls()
     Label4 = NewLabel(this, "Label4", "Reference");
     tRaceId = NewTextBox(this, "tRaceId", 20, "Text  identifying this race to external systems");
     Label5 = NewLabel(this, "Label5", "In sub series");
-    cSubseries = new QCheckBox(this);
-    cSubseries->setObjectName(QStringLiteral("cSubseries"));
-    cSubseries->setToolTip("Tick this box if there is a subseries and this race is included in it");
+    cSubseries =
+        NewCheckBox(this, "cSubseries", QString(),
+                    "Tick this box if there is a subseries and this race is included in it");
     cmdOK = NewButton(this, "cmdOK", "OK", "Save  the chenges");
     cmdCancel = NewButton(this, "cmdCancel", "Cancel", "Close the form without saving any changes");
 }
