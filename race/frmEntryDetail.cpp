@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "Common.h"
 #include "Controls.h"
 #include "Formats.h"

@@ -688,3 +688,37 @@ TEST_F(FrmEntryDetailTest, AHandicapSavedOverTheBoatsWindowRefreshesTheEntry)
     EXPECT_EQ(opened, QStringList({"frmEntryDetail", "frmBoatDetail", "frmHandicapDetail"}));
     EXPECT_TRUE(Shown().isEmpty()) << Shown().join("|").toStdString();
 }
+
+TEST_F(FrmEntryDetailTest, NamesAreListedAsTypedAndADeletedBoatShowsTheEngineText)
+{
+    const int pat = club->Person("<i>Pat</i>", "O'Brien");
+    const int swift = club->Boat("<b>Swift</b>", "IRL 'S'", 0, pat);
+    club->Exec("UPDATE Class SET ClassName = ? WHERE Id = ?", {"Fast & \"Furious\"", fast});
+    Entries([&](frmEntryDetail& w) {
+        ShowBoat(w, swift);
+        EXPECT_EQ(w.SelEntry->currentText(), BoatLine("<b>Swift</b>", "IRL 'S'"));
+        EXPECT_EQ(w.SelEntrant->currentText(), "O'Brien, <i>Pat</i>");
+        EXPECT_EQ(w.SelClass->itemText(0), "Fast & \"Furious\"");
+        EXPECT_TRUE(Shown().isEmpty()) << Shown().join("|").toStdString();
+
+        club->Exec("DELETE FROM Boat WHERE Id = ?", {charlie});
+        SelectItemData(w.SelEntry, charlie);
+        ASSERT_EQ(Shown().size(), 1);
+        EXPECT_TRUE(Shown()[0].contains("GetBoatDetails")) << Shown()[0].toStdString();
+        EXPECT_EQ(w.iBoat, charlie);
+        EXPECT_FALSE(w.cmdOK->isEnabled());
+    });
+}
+
+TEST_F(FrmEntryDetailTest, WithoutPeopleTheEntrantIsAskedFor)
+{
+    club->Exec("DELETE FROM People");
+    Entries([&](frmEntryDetail& w) {
+        EXPECT_EQ(w.SelEntrant->count(), 0);
+        Tick(w.listSchedule, 2, true);
+        w.cmdOK->click();
+        EXPECT_EQ(QApplication::focusWidget(), w.SelEntrant);
+    });
+    EXPECT_EQ(Shown(), QStringList{"Please specify the entrant name"});
+    EXPECT_EQ(EntryListOf(beta), QStringList({"Spring 1", "Spring 2"}));
+}
