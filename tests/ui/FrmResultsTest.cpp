@@ -14,6 +14,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
 #include <QListWidget>
 #include <QSignalSpy>
 
+#include "Controls.h"
 #include "Formats.h"
 #include "WindowFixture.h"
 #include "frmResults.h"
@@ -695,4 +696,157 @@ TEST_F(FrmResultsTest, AFailedReadLeavesNoInputsToEditAndTheLoadShowsItsTag)
     EXPECT_TRUE(messages.shown[0].text.contains("Results.ShowStatus") ||
                 messages.shown[0].text.contains("GetStatus"))
         << messages.shown[0].text.toStdString();
+}
+
+TEST_F(FrmResultsTest, ControlsMatchTheirTableAndTabOrder)
+{
+    StartClasses();
+    Results([&](frmResults& w) {
+        EXPECT_EQ(w.windowTitle(), "Results input");
+        const struct
+        {
+            const char* name;
+            const char* kind;
+            QString text;
+            QString toolTip;
+            int maxLength; // -1: not a text box
+            bool enabled;
+        } controls[] = {
+            {"lSeries", "QLabel", "Summer", "", -1, true},
+            {"lRace", "QLabel", "Summer 1 - 05/03/2009", "", -1, true},
+            {"Label15", "QLabel", " Boat name or sail number", "", -1, true},
+            {"SelEntry", "QComboBox", "",
+             "To find a boat. type the full or numeric sail number or first letters of the name, "
+             "then press the Return key. To view the entry list, click on the arrow",
+             -1, true},
+            {"Label2", "QLabel", "Status", "", -1, true},
+            {"SelStatus", "QComboBox", "", "Status of boat in race", -1, false},
+            {"cStart", "QPushButton", "Start times && remarks",
+             "Class start times, header and footer remarks for this race", -1, true},
+            {"Frame2", "QGroupBox", "Finish time", "", -1, true},
+            {"tTime", "QLineEdit", "", "Finish time in  hhmmss format ( for example 102703)", 6,
+             false},
+            {"rFinish0", "QRadioButton", "Same day",
+             "Finish is on same day as scheduled start date", -1, false},
+            {"rFinish1", "QRadioButton", "Next day", "Finish is on day after scheduled start date",
+             -1, false},
+            {"rFinish2", "QRadioButton", "Other date", "Finish is on date specified", -1, false},
+            {"tDate", "QLineEdit", "", "Finish date in dd/mm/yy format, for example 20/06/02", 11,
+             false},
+            {"Frame1", "QGroupBox", "Penalty or redress", "", -1, true},
+            {"tMins", "QLineEdit", "",
+             "Penalty in minutes added to elapsed time (negative for redress)", 5, false},
+            {"tPercent", "QLineEdit", "",
+             "Percentage penalty applied to elapsed time (negative for redress)", 5, false},
+            {"tPoints", "QLineEdit", "", "Penalty places added to result (negative for redress)", 5,
+             false},
+            {"Text1", "QLabel", "mins", "", -1, true},
+            {"Text2", "QLabel", "%", "", -1, true},
+            {"Text3", "QLabel", "places", "", -1, true},
+            {"Label1", "QLabel", "Notes", "", -1, true},
+            {"tNote", "QLineEdit", "", "Notes about the result", 25, false},
+            {"cmdOK", "QPushButton", "OK", "Save the results for this boat", -1, false},
+            {"cmdCancel", "QPushButton", "Cancel", "Close the form without saving any changes", -1,
+             true},
+            {"lInfo", "QLabel", "", "", -1, true},
+            {"Label5", "QLabel", "F1 for Help", "", -1, true},
+        };
+        for (const auto& c : controls) {
+            SCOPED_TRACE(c.name);
+            auto* control = w.findChild<QWidget*>(c.name);
+            ASSERT_NE(control, nullptr);
+            EXPECT_TRUE(control->inherits(c.kind));
+            EXPECT_EQ(control->toolTip(), c.toolTip);
+            EXPECT_EQ(control->isEnabled(), c.enabled);
+            if (auto* label = qobject_cast<QLabel*>(control))
+                EXPECT_EQ(label->text(), c.text);
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                EXPECT_EQ(button->text(), c.text);
+                EXPECT_FALSE(button->isChecked());
+            }
+            if (auto* frame = qobject_cast<QGroupBox*>(control))
+                EXPECT_EQ(frame->title(), c.text);
+            if (auto* box = qobject_cast<QLineEdit*>(control)) {
+                EXPECT_EQ(MaxTyped(box), c.maxLength);
+                EXPECT_EQ(box->inputMask(), "");
+            }
+            if (auto* button = qobject_cast<QPushButton*>(control))
+                EXPECT_FALSE(button->isDefault() || button->autoDefault());
+            EXPECT_EQ(control->focusPolicy() == Qt::NoFocus,
+                      qobject_cast<QLabel*>(control) || qobject_cast<QGroupBox*>(control));
+        }
+        EXPECT_TRUE(w.SelEntry->isEditable());
+        EXPECT_FALSE(w.SelStatus->isEditable());
+        EXPECT_TRUE(QFontInfo(w.SelEntry->font()).fixedPitch());
+        EXPECT_TRUE(QFontInfo(w.SelStatus->font()).fixedPitch());
+        EXPECT_EQ(w.lInfo->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_FALSE(w.tDate->isVisible());
+
+        // The tab order, with every input enabled and the date box shown.
+        Find(w, "1234");
+        w.rFinish[2]->setChecked(true);
+        w.SelEntry->setFocus();
+        QStringList order{Focus()->objectName()};
+        for (int i = 0; i < 11; ++i) {
+            Key(w, Qt::Key_Tab);
+            order << Focus()->objectName();
+        }
+        EXPECT_EQ(order,
+                  QStringList({"SelEntry", "tTime", "cmdOK", "SelStatus", "rFinish2", "tDate",
+                               "tMins", "tPercent", "tPoints", "tNote", "cStart", "cmdCancel"}));
+        // Escape closes nothing.
+        ui.answers = {false};
+        Key(w, Qt::Key_Escape);
+        EXPECT_TRUE(w.isVisible());
+    });
+}
+
+TEST_F(FrmResultsTest, SelectBoatControlsMatchTheirTable)
+{
+    StartClasses();
+    Results([&](frmResults& w) {
+        Drive<frmSelectBoat>("frmSelectBoat", [&](frmSelectBoat& d) {
+            const struct
+            {
+                const char* name;
+                QString text;
+            } labels[] = {
+                {"Label4",
+                 "More than one boat was found. Please select from the list then press OK."},
+                {"Label6", "Boat"},
+                {"Label1", "Sail nr"},
+                {"Label2", "Class"},
+            };
+            for (const auto& l : labels) {
+                auto* label = d.findChild<QLabel*>(l.name);
+                ASSERT_NE(label, nullptr) << l.name;
+                EXPECT_EQ(label->text(), l.text);
+            }
+            EXPECT_EQ(d.SelBoat->objectName(), "SelBoat");
+            EXPECT_EQ(d.SelBoat->toolTip(),
+                      "Click on the boat for which you want to enter a result");
+            EXPECT_EQ(d.SelBoat->selectionMode(), QAbstractItemView::SingleSelection);
+            EXPECT_TRUE(QFontInfo(d.SelBoat->font()).fixedPitch());
+            EXPECT_EQ(d.cmdOK->objectName(), "cmdOK");
+            EXPECT_EQ(d.cmdOK->text(), "OK");
+            EXPECT_EQ(d.cmdOK->toolTip(), "Select the boat  highlighted in the list");
+            EXPECT_EQ(d.findChildren<QPushButton*>().size(), 1); // no Cancel
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == d.SelBoat; }, 2000));
+            Key(d, Qt::Key_Tab);
+            EXPECT_EQ(Focus(), d.cmdOK);
+
+            // OK with no line selected chooses nothing.
+            d.SelBoat->clearSelection();
+            d.cmdOK->click();
+            EXPECT_TRUE(d.isVisible());
+            // Filled once: a later activation keeps the user's choice.
+            d.SelBoat->setCurrentRow(1);
+            d.hide();
+            d.show();
+            EXPECT_EQ(d.SelBoat->count(), 3);
+            EXPECT_EQ(d.SelBoat->currentRow(), 1);
+        });
+        Find(w, "Sea");
+        EXPECT_EQ(w.iEntrant, seaBreeze);
+    });
 }
