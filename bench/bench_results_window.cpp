@@ -1,0 +1,293 @@
+// Speed of the results window, the window a race officer types into while boats cross the line.
+// One race of 4 started classes x 60 boats, distinct sail numbers. Each run starts on a fresh
+// copy of the data file (copied untimed); the best of several runs, after one untimed opening
+// (the first window of a process loads styles and fonts).
+//
+// (a) 60 results typed through the window with key events: sail number, Enter, the four digits
+//     after the pre-filled hour (all six for the first), Enter; against (b) the same 60 x
+//     (GetBoatInRace + GetResult + GetStartTimeForEntrant + PutResult) called directly.
+//     Target: (a) <= 3 x (b).
+// (c) Opening the window on the race (construction, load, show, activation) against (d) its
+//     engine reads called directly. Target: 480 entrants <= 2.2 x 240 entrants, and far below
+//     what a person notices.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "BenchSeries.h"
+#include "ClubBuilder.h"
+#include "Common.h"
+#include "DataFileCreation.h"
+#include "Formats.h"
+#include "MessageRecorder.h"
+#include "UiRecorder.h"
+#include "WindowNavigator.h"
+#include "clResults.h"
+#include "frmMain.h"
+#include "frmResults.h"
+
+namespace {
+constexpr int kRuns = 5;
+constexpr int kTyped = 60;
+
+struct Race
+{
+    int race = 0;
+    std::vector<int> firstClass; // the entrants of the first class, in sail-number order
+};
+
+// One race of `perClass` boats in each of 4 classes, every class started at 10:00; the
+// main window's stored choice is that race.
+Race BuildRace(const QString& file, int perClass)
+{
+    CreateDataFile(file);
+    ClubBuilder club(file);
+    club.Exec("BEGIN");
+    Race built;
+    const int series = club.Series("Summer");
+    built.race = club.Race(series, "Summer 1", "2009-03-05");
+    int sailNo = 1000;
+    for (int c = 0; c < 4; ++c) {
+        const int cls = club.Class(series, QString("Class %1").arg(c));
+        club.Start(built.race, cls, "2009-03-05 10:00:00");
+        for (int b = 0; b < perClass; ++b, ++sailNo) {
+            const int boat =
+                club.Boat(QString("Boat %1").arg(sailNo), QString("GBR %1").arg(sailNo));
+            const int entrant = club.Entrant(series, boat, cls, 0, 0, {built.race});
+            if (c == 0)
+                built.firstClass.push_back(entrant);
+        }
+    }
+    club.Setting("LastSeriesYr", "2009");
+    club.Setting("LastSeries", QString::number(series));
+    club.Setting("LastSchedule", QString::number(built.race));
+    club.Exec("COMMIT");
+    return built;
+}
+
+QString SailNo(int i)
+{
+    return QString::number(1000 + i);
+}
+
+// The i-th finish: 10:20:00 plus 20 s a boat, all within the hour 10.
+QString FinishTime(int i)
+{
+    const int seconds = 20 * 60 + 20 * i;
+    return QString("10%1%2")
+        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void Keys(QWindow* window, const QString& text)
+{
+    for (const char c : text.toLatin1())
+        QTest::keyClick(window, c);
+}
+
+void WaitActive(QWidget& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isActiveWindow() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents();
+}
+
+// The program around one opening: a fresh copy of the data file, the engine on it and the main
+// window showing the race.
+class Session
+{
+public:
+    Session(const QString& master)
+    {
+        QFile::remove(DataFile);
+        QFile::copy(master, DataFile);
+        results = std::make_unique<clResults>();
+        navigator = std::make_unique<WindowNavigator>(*results, ui);
+        main = std::make_unique<frmMain>(*results, ui, *navigator);
+        main->Form_Activate();
+    }
+    ~Session()
+    {
+        window.reset();
+        main.reset();
+    }
+    frmResults& Open()
+    {
+        window = std::make_unique<frmResults>(*results, ui, *navigator, *main);
+        window->show();
+        WaitActive(*window);
+        return *window;
+    }
+
+    UiRecorder ui;
+    std::unique_ptr<clResults> results;
+    std::unique_ptr<WindowNavigator> navigator;
+    std::unique_ptr<frmMain> main;
+    std::unique_ptr<frmResults> window;
+};
+
+double Best(
+    const std::function<void()>& prepare, const std::function<void()>& run,
+    const std::function<void()>& after = [] {})
+{
+    double best = 1e300;
+    for (int i = 0; i < kRuns; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        after();
+    }
+    return best;
+}
+
+int failures = 0;
+void Check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "FAILED: %s\n", what);
+        ++failures;
+    }
+}
+
+// The 60 finishes stored as typed.
+void CheckTyped(const Race& race)
+{
+    ClubBuilder club(DataFile);
+    Check(club.Value("SELECT count(*) FROM Results WHERE Schedule = ? AND Status = 9 AND "
+                     "FinishTime BETWEEN '2009-03-05 10:20:00' AND '2009-03-05 10:40:00'",
+                     {race.race})
+                  .toInt() == kTyped,
+          "60 results stored");
+    Check(club.Value("SELECT FinishTime FROM Results WHERE Entrant = ?", {race.firstClass.back()})
+                  .toDateTime() == QDateTime(QDate(2009, 3, 5), QTime(10, 39, 40), Qt::UTC),
+          "the last finish");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    MessageRecorder messages;
+    SetMessagePresenter(&messages);
+    QTemporaryDir dir(bench::WorkFolderTemplate());
+    const QString folder = dir.path();
+    QDir(folder).mkpath("Data");
+    SetProgramFolder(folder);
+    DataFile = DefaultDataFile();
+    const QString master240 = folder + "/race240.db";
+    const QString master480 = folder + "/race480.db";
+    const Race race = BuildRace(master240, 60);
+    BuildRace(master480, 120);
+
+    std::unique_ptr<Session> session;
+    const auto fresh240 = [&] { session = std::make_unique<Session>(master240); };
+    const auto fresh480 = [&] { session = std::make_unique<Session>(master480); };
+    const auto closeWindow = [&] { session.reset(); };
+    {
+        fresh240();
+        session->Open(); // styles and fonts
+        closeWindow();
+    }
+
+    // (a) typed through the window.
+    const double typed = Best(
+        [&] {
+            fresh240();
+            session->Open();
+        },
+        [&] {
+            QWindow* handle = session->window->windowHandle();
+            for (int i = 0; i < kTyped; ++i) {
+                Keys(handle, SailNo(i));
+                QTest::keyClick(handle, Qt::Key_Return);
+                Keys(handle, i == 0 ? FinishTime(i) : FinishTime(i).mid(2));
+                QTest::keyClick(handle, Qt::Key_Return);
+            }
+        },
+        [&] {
+            Check(session->window->lInfo->text() == "Result saved", "the last save");
+            CheckTyped(race);
+            closeWindow();
+        });
+
+    // (b) the same engine calls made directly.
+    const double direct = Best(
+        fresh240,
+        [&] {
+            clResults& results = *session->results;
+            for (int i = 0; i < kTyped; ++i) {
+                RecordTable vBoat, vResult, vStart;
+                results.GetBoatInRace(race.race, SailNo(i), vBoat);
+                const int entrant = ToLong(vBoat(0, 0));
+                results.GetResult(race.race, entrant, vResult);
+                results.GetStartTimeForEntrant(race.race, entrant, vStart);
+                results.PutResult(race.race, entrant, FinishTime(i), "05 Mar 2009", 9, "", "", "",
+                                  "");
+            }
+        },
+        [&] {
+            CheckTyped(race);
+            closeWindow();
+        });
+
+    // (c) the opening and (d) its reads, on 240 and on 480 entrants.
+    const auto opening = [&](const std::function<void()>& fresh, int entrants) {
+        return Best(
+            fresh, [&] { session->Open(); },
+            [&] {
+                Check(session->window->SelEntry->count() == entrants, "every entrant listed");
+                Check(session->ui.beeps == 0 && messages.shown.empty(), "opened without a message");
+                closeWindow();
+            });
+    };
+    const auto reads = [&](const std::function<void()>& fresh, int entrants) {
+        return Best(
+            fresh,
+            [&] {
+                clResults& results = *session->results;
+                const int series = session->main->SelSeries->currentData().toInt();
+                RecordTable vSeries, vRace, vStatus, vEntries, vStarts;
+                results.GetSeriesDetails(series, vSeries);
+                results.GetRaceDetails(race.race, vRace);
+                results.GetStatus(vStatus);
+                results.GetEntriesForRace(race.race, vEntries);
+                results.GetStartTimes(series, race.race, vStarts);
+                Check(vEntries.Rows() == entrants, "every entrant read");
+            },
+            closeWindow);
+    };
+    const double open240 = opening(fresh240, 240);
+    const double open480 = opening(fresh480, 480);
+    const double reads240 = reads(fresh240, 240);
+    const double reads480 = reads(fresh480, 480);
+
+    std::printf("results window, one race of 240 entrants, best of %d runs\n", kRuns);
+    std::printf("(a) 60 results typed through the window   %8.2f ms\n", typed);
+    std::printf("(b) the same engine calls made directly   %8.2f ms\n", direct);
+    std::printf("    (a)/(b) = %.2f (target <= 3)\n", typed / direct);
+    std::printf("(c) opening, 240 entrants                 %8.2f ms\n", open240);
+    std::printf("(d) its engine reads, 240 entrants        %8.2f ms\n", reads240);
+    std::printf("(c) opening, 480 entrants                 %8.2f ms\n", open480);
+    std::printf("(d) its engine reads, 480 entrants        %8.2f ms\n", reads480);
+    std::printf("    opening 480/240 = %.2f (target <= 2.2)\n", open480 / open240);
+    if (failures > 0) {
+        std::printf("%d checks FAILED\n", failures);
+        return 1;
+    }
+    return 0;
+}
