@@ -208,6 +208,36 @@ TEST_F(FrmClassDetailTest, WithoutHandicapTypesOrSeriesEverySaveIsRefusedForTheT
     EXPECT_EQ(club->Count("Class"), 0);
 }
 
+TEST_F(FrmClassDetailTest, AClassRemovedByAnotherUserOpensAsNewAndItsSaveFails)
+{
+    OpenClass(
+        fast,
+        [&](frmSeries&, frmClassDetail& d) {
+            EXPECT_EQ(d.tTitle->text(), "Fast");
+            d.cmdCancel->click();
+        },
+        [&](frmSeries& w) {
+            club->Exec("DELETE FROM EntryList");
+            club->Exec("DELETE FROM Entrant");
+            club->Exec("DELETE FROM Class");
+            Drive<frmClassDetail>("frmClassDetail", [&](frmClassDetail& d) {
+                EXPECT_TRUE(messages.shown.empty());
+                EXPECT_TRUE(d.tTitle->text().isEmpty());
+                EXPECT_EQ(d.tValue->text(), "0.000");
+                EXPECT_EQ(d.SelHandicap->currentIndex(), -1);
+                d.tTitle->setText("Fast");
+                d.SelHandicap->setCurrentIndex(0);
+                d.cmdOK->click();
+                EXPECT_EQ(messages.shown.size(), 1u);
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(d.tTitle->text(), "Fast");
+            });
+            w.cEditClassSplit->click();
+            EXPECT_EQ(w.listClassSplits->count(), 1); // not refreshed after a failed save
+        });
+    EXPECT_EQ(club->Count("Class"), 0);
+}
+
 TEST_F(FrmClassDetailTest, CancelTheCloseBoxAndEnterInTheTitleSaveNothing)
 {
     for (int way = 0; way < 3; ++way) {

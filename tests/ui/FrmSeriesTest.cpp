@@ -233,6 +233,7 @@ TEST_F(FrmSeriesTest, LinesShowDateSubseriesMarkNameAndPaddedClassColumns)
     club->Class(summer, "Slow");
     const int yardstick = club->HandicapType("Portsmouth Yardstick");
     club->Class(summer, "Long <b>name</b>", yardstick, 1.0);
+    club->Class(summer, "Named at length beyond its column");
     OpenSeries(summer, [&](frmSeries& w) {
         EXPECT_EQ(Lines(w.listSchedule),
                   QStringList({"01/03/09   Spring 1", "08/03/09   Autumn A", "08/03/09*  Spring 2",
@@ -242,6 +243,7 @@ TEST_F(FrmSeriesTest, LinesShowDateSubseriesMarkNameAndPaddedClassColumns)
         EXPECT_EQ(Lines(w.listClassSplits),
                   QStringList({"Fast" + blanks27 + "Club TCF" + QString(8, ' ') + "0.950",
                                "Long <b>name</b>" + QString(15, ' ') + "Portsmouth Yardstick1.000",
+                               "Named at length beyond its columnClub TCF" + QString(8, ' '),
                                "Slow" + blanks27 + "Club TCF" + QString(8, ' ')}));
         EXPECT_EQ(w.listClassSplits->item(0)->data(Qt::UserRole).toInt(), fast);
         EXPECT_EQ(w.listSchedule->selectedItems().size(), 0);
