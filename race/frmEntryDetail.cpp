@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 #include "Common.h"
 #include "Controls.h"
@@ -111,7 +112,11 @@ void frmEntryDetail::layoutControls()
     auto* enter = new QVBoxLayout(Frame2);
     for (QRadioButton* option : rEnter)
         enter->addWidget(option);
-    SelEntry->setMinimumContentsLength(45);
+    // Boats and people may run to thousands: the lists measure none of their entries.
+    for (QComboBox* list : {SelEntry, SelEntrant}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(list == SelEntry ? 45 : 30);
+    }
 
     auto* boat = new QHBoxLayout;
     boat->addWidget(SelEntry, 1);
@@ -227,10 +232,11 @@ QString frmEntryDetail::ShowPeople(int Id)
         if (SelEntrant->count() == 0) {
             RecordTable vRecords;
             sMsg = gResults.GetPeople(vRecords);
+            std::vector<ListEntry> entries;
             if (sMsg.isEmpty() && !vRecords.IsEmpty())
                 for (int row = 0; row < vRecords.Rows(); ++row)
-                    AddSortedListItem(SelEntrant, ToText(vRecords(1, row)),
-                                      ToLong(vRecords(0, row)));
+                    entries.push_back({ToText(vRecords(1, row)), ToLong(vRecords(0, row))});
+            FillSortedList(SelEntrant, std::move(entries));
         }
         SelEntrant->setCurrentIndex(-1);
         SelectItemData(SelEntrant, Id);
@@ -257,11 +263,12 @@ QString frmEntryDetail::ShowEntries(int Id)
             sMsg = gResults.GetBoats(vRecords);
         if (!sMsg.isEmpty() || vRecords.IsEmpty() || vRecords.Rows() == 0)
             return;
+        std::vector<ListEntry> entries;
         for (int row = 0; row < vRecords.Rows(); ++row)
-            AddSortedListItem(SelEntry,
-                              LeftAligned(ToText(vRecords(1, row)) + " ", 34) +
-                                  ToText(vRecords(3, row)),
-                              ToLong(vRecords(0, row)));
+            entries.push_back(
+                {LeftAligned(ToText(vRecords(1, row)) + " ", 34) + ToText(vRecords(3, row)),
+                 ToLong(vRecords(0, row))});
+        FillSortedList(SelEntry, std::move(entries));
         SelectItemData(SelEntry, Id <= 0 ? ToLong(vRecords(0, 0)) : Id);
     });
 }
