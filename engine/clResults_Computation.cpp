@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -511,8 +512,7 @@ QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards
         // Each entrant's results, worst first, the later race first among equal points. Points
         // stored negative by an earlier run count by their absolute value; no points count 0.
         SqlQuery query(cn, R"(
-            SELECT Entrant.Class, Results.Entrant, Results.Id, Results.Points, Results.Status,
-                   Entrant.SeriesPoints, S1.Id)" +
+            SELECT Results.Entrant, Results.Id, Results.Points, Results.Status, S1.Id)" +
                                kRacesUpTo + R"(
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
@@ -522,31 +522,47 @@ QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards
         // Plain values, so that sorting many rows moves little.
         struct Row
         {
-            int cls, entrant, id;
+            int entrant, id;
             bool hasStored;
             double stored;
-            bool hasTotal;
-            double total;
             bool dne;
             double points; // the absolute value
             std::tuple<int, double, int, int> key;
         };
         std::vector<Row> rows;
+        std::set<int> entrantIds;
         while (query.Next()) {
             Row row{};
-            row.cls = query.Value(0).toInt();
-            row.entrant = query.Value(1).toInt();
-            row.id = query.Value(2).toInt();
-            const QVariant stored = query.Value(3);
+            row.entrant = query.Value(0).toInt();
+            row.id = query.Value(1).toInt();
+            const QVariant stored = query.Value(2);
             row.hasStored = !stored.isNull();
             row.stored = row.hasStored ? ToDouble(stored) : 0.0;
-            row.dne = query.Value(4).toInt() == kDne;
-            const QVariant total = query.Value(5);
-            row.hasTotal = !total.isNull();
-            row.total = row.hasTotal ? ToDouble(total) : 0.0;
+            row.dne = query.Value(3).toInt() == kDne;
             row.points = std::fabs(row.stored);
-            row.key = {row.entrant, -row.points, -raceRanks.at(query.Value(6).toInt()), -row.id};
+            row.key = {row.entrant, -row.points, -raceRanks.at(query.Value(4).toInt()), -row.id};
             rows.push_back(row);
+            entrantIds.insert(row.entrant);
+        }
+        if (rows.empty())
+            return;
+
+        // The class and stored total of each of these entrants.
+        struct EntrantRow
+        {
+            int cls;
+            bool hasTotal;
+            double total;
+        };
+        std::unordered_map<int, EntrantRow> entrants;
+        SqlQuery entrantQuery(cn, "SELECT Id, Class, SeriesPoints FROM Entrant WHERE Id IN " +
+                                      IdList(entrantIds));
+        entrantQuery.Exec();
+        while (entrantQuery.Next()) {
+            const QVariant total = entrantQuery.Value(2);
+            entrants[entrantQuery.Value(0).toInt()] = {entrantQuery.Value(1).toInt(),
+                                                       !total.isNull(),
+                                                       total.isNull() ? 0.0 : ToDouble(total)};
         }
         std::sort(rows.begin(), rows.end(),
                   [](const Row& a, const Row& b) { return a.key < b.key; });
@@ -563,7 +579,8 @@ QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards
             size_t end = begin;
             while (end < rows.size() && rows[end].entrant == rows[begin].entrant)
                 ++end;
-            const auto it = allowed.find(rows[begin].cls);
+            const EntrantRow& entrant = entrants.at(rows[begin].entrant);
+            const auto it = allowed.find(entrant.cls);
             const double discards = it == allowed.end() ? 0 : it->second;
             int count = 0;
             double total = 0;
@@ -582,8 +599,7 @@ QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards
                     points.push_back({row.id, value});
             }
             // An entrant all of whose results are discarded keeps its earlier total.
-            const Row& first = rows[begin];
-            if (counted && (!first.hasTotal || first.total != total))
+            if (counted && (!entrant.hasTotal || entrant.total != total))
                 totals.push_back({rows[begin].entrant, total});
             begin = end;
         }

@@ -175,8 +175,7 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
             classNames[classQuery.Value(0).toInt()] = classQuery.Value(1);
 
         SqlQuery query(cn, R"(
-            SELECT Class.Id, Entrant.Boat, S1.Id, Results.Points, Entrant.SeriesPoints,
-                   Results.Id)" +
+            SELECT Results.Entrant, S1.Id, Results.Points, Results.Id)" +
                                kRacesUpTo + R"(
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
@@ -188,45 +187,58 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
         // Plain values, so that sorting many rows moves little.
         struct Row
         {
-            int cls, boat, race;
+            int entrant, race;
             double points;
-            bool hasTotal;
-            double total;
             int id;
+            int cls = 0, boat = 0;
+            bool hasTotal = false;
+            double total = 0;
             // The standings order: class, series total (none first), boat, race, result.
             std::tuple<int, bool, double, int, int, int> key;
         };
         std::vector<Row> rows;
+        std::set<int> entrantIds;
         while (query.Next()) {
             Row row{};
-            row.cls = query.Value(0).toInt();
-            row.boat = query.Value(1).toInt();
-            row.race = query.Value(2).toInt();
-            row.points = ToDouble(query.Value(3));
-            const QVariant total = query.Value(4);
-            row.hasTotal = !total.isNull();
-            row.total = row.hasTotal ? ToDouble(total) : 0.0;
-            row.id = query.Value(5).toInt();
+            row.entrant = query.Value(0).toInt();
+            row.race = query.Value(1).toInt();
+            row.points = ToDouble(query.Value(2));
+            row.id = query.Value(3).toInt();
             rows.push_back(row);
+            entrantIds.insert(row.entrant);
         }
         if (rows.empty())
             return;
 
-        // The boats of these rows (Ids from the data file, so written into the statement).
+        // The class, boat and series total of each of these entrants, and their boats.
+        std::unordered_map<int, Row> entrants;
         std::set<int> boatIds;
-        for (const Row& row : rows)
-            boatIds.insert(row.boat);
-        QStringList idList;
-        for (int boat : boatIds)
-            idList << QString::number(boat);
-        const auto boats = readRanked("SELECT Id, BoatName, FullSailNo FROM Boat WHERE Id IN (" +
-                                          idList.join(',') + R"()
+        SqlQuery entrantQuery(cn, "SELECT Id, Class, Boat, SeriesPoints FROM Entrant WHERE Id IN " +
+                                      IdList(entrantIds));
+        entrantQuery.Exec();
+        while (entrantQuery.Next()) {
+            Row& entrant = entrants[entrantQuery.Value(0).toInt()];
+            entrant.cls = entrantQuery.Value(1).toInt();
+            entrant.boat = entrantQuery.Value(2).toInt();
+            const QVariant total = entrantQuery.Value(3);
+            entrant.hasTotal = !total.isNull();
+            entrant.total = entrant.hasTotal ? ToDouble(total) : 0.0;
+            boatIds.insert(entrant.boat);
+        }
+        const auto boats = readRanked("SELECT Id, BoatName, FullSailNo FROM Boat WHERE Id IN " +
+                                          IdList(boatIds) + R"(
             ORDER BY BoatName COLLATE UNOCASE, Id, FullSailNo COLLATE UNOCASE)",
                                       {});
-        for (Row& row : rows)
+        for (Row& row : rows) {
+            const Row& entrant = entrants.at(row.entrant);
+            row.cls = entrant.cls;
+            row.boat = entrant.boat;
+            row.hasTotal = entrant.hasTotal;
+            row.total = entrant.total;
             row.key = {
                 row.cls, row.hasTotal, row.total, boats.at(row.boat).rank, races.at(row.race).rank,
                 row.id};
+        }
         std::sort(rows.begin(), rows.end(),
                   [](const Row& a, const Row& b) { return a.key < b.key; });
 
