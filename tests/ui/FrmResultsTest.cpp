@@ -182,8 +182,11 @@ TEST_F(FrmResultsTest, LoadWithNoClassStartedOpensTheStartTimesFirst)
 TEST_F(FrmResultsTest, LoadWithOneClassStartedOpensNoStartTimes)
 {
     club->Start(race, slow, "2009-03-05 10:30:00");
-    Results([&](frmResults&) {});
-    EXPECT_EQ(opened, QStringList{"frmResults"});
+    Results([&](frmResults& w) {
+        EXPECT_EQ(opened, QStringList{"frmResults"});
+        w.cStart->click();
+        EXPECT_EQ(opened, QStringList({"frmResults", "frmStartTimes"}));
+    });
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -849,4 +852,23 @@ TEST_F(FrmResultsTest, SelectBoatControlsMatchTheirTable)
         Find(w, "Sea");
         EXPECT_EQ(w.iEntrant, seaBreeze);
     });
+}
+
+TEST_F(FrmResultsTest, AFailedReadOfTheClassStartGoesToTheStatusLineWithItsPrefix)
+{
+    StartClasses();
+    Results([&](frmResults& w) {
+        Find(w, "1234");
+        Type(w, "102703");
+        club->Exec("ALTER TABLE Start RENAME TO Gone");
+        Key(w, Qt::Key_Return);
+        EXPECT_TRUE(w.lInfo->text().startsWith("C-Error")) << w.lInfo->text().toStdString();
+        EXPECT_TRUE(w.lInfo->text().contains("GetStartTimeForEntrant\n"));
+        EXPECT_FALSE(w.lInfo->text().contains('\r'));
+        EXPECT_EQ(ui.beeps, 1);
+        EXPECT_TRUE(w.cmdOK->isEnabled());
+        club->Exec("ALTER TABLE Gone RENAME TO Start");
+    });
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(club->Count("Results"), 0);
 }
