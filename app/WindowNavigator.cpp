@@ -6,6 +6,7 @@
 #include "frmEntryDetail.h"
 #include "frmHandicapDetail.h"
 #include "frmMain.h"
+#include "frmPeopleDetail.h"
 #include "frmRaceDetail.h"
 #include "frmReport.h"
 #include "frmResults.h"
@@ -42,9 +43,10 @@ bool WindowNavigator::ShowBoatDetail(QWidget& opener)
                 std::make_unique<frmBoatDetail>(m_results, m_ui, *this, opener));
 }
 
-bool WindowNavigator::ShowPeopleDetail(QWidget&)
+bool WindowNavigator::ShowPeopleDetail(QWidget& opener)
 {
-    return Record(QStringLiteral("frmPeopleDetail"));
+    return Open(QStringLiteral("frmPeopleDetail"), opener,
+                std::make_unique<frmPeopleDetail>(m_results, m_ui, *this, opener));
 }
 
 bool WindowNavigator::ShowScoring(QWidget&)
