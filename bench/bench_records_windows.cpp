@@ -1,0 +1,149 @@
+// Speed of the club records windows on a large club: 2,000 people (some sharing a surname),
+// 20 models, 1,000 boats with 3,000 handicaps. The best of several runs, after one untimed
+// opening (the first window of a process loads styles and fonts).
+//
+// People window: (a) its opening from the main window's button (SelectedId 0): construction,
+// the load (everybody listed, the first person by name shown), show and activation; against
+// (b) the same engine reads made directly (GetPeople, then GetPersonDetails of row 0).
+// Target: (a) <= 3 x (b).
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "BenchSeries.h"
+#include "ClubBuilder.h"
+#include "Common.h"
+#include "DataFileCreation.h"
+#include "Formats.h"
+#include "MessageRecorder.h"
+#include "UiRecorder.h"
+#include "WindowNavigator.h"
+#include "clResults.h"
+#include "frmPeopleDetail.h"
+
+namespace {
+constexpr int kRuns = 7;
+constexpr int kPeople = 2000;
+constexpr int kBoats = 1000;
+
+void BuildClub(const QString& file)
+{
+    CreateDataFile(file);
+    ClubBuilder club(file);
+    club.Exec("BEGIN");
+    std::vector<int> people;
+    for (int i = 0; i < kPeople; ++i) // 1,500 surnames: a quarter of them shared
+        people.push_back(club.Person(QString("Forename %1").arg(i),
+                                     QString("Surname %1").arg(i % 1500, 4, 10, QLatin1Char('0'))));
+    std::vector<int> models;
+    for (int i = 0; i < 20; ++i)
+        models.push_back(club.Model(QString("Model %1").arg(i), 4 + i * 0.1, 0.5));
+    for (int i = 0; i < kBoats; ++i) {
+        const int boat = club.Boat(QString("Boat %1").arg(i), QString("GBR %1").arg(1000 + i),
+                                   models[i % 20], people[(i * 7) % kPeople]);
+        club.Handicap(boat, kDefaultHandicapType, 0.9, "2007-01-01", "2007-12-31");
+        club.Handicap(boat, kDefaultHandicapType, 0.95, "2008-01-01", "2008-12-31");
+        club.Handicap(boat, kDefaultHandicapType, 1.0, "2009-01-01");
+    }
+    club.Exec("COMMIT");
+}
+
+void WaitActive(QWidget& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isActiveWindow() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents();
+}
+
+double Best(const std::function<void()>& run, const std::function<void()>& after)
+{
+    double best = 1e300;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        after();
+    }
+    return best;
+}
+
+int failures = 0;
+void Check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "FAILED: %s\n", what);
+        ++failures;
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    MessageRecorder messages;
+    SetMessagePresenter(&messages);
+    QTemporaryDir dir(bench::WorkFolderTemplate());
+    const QString folder = dir.path();
+    QDir(folder).mkpath("Data");
+    SetProgramFolder(folder);
+    DataFile = DefaultDataFile();
+    BuildClub(DataFile);
+
+    UiRecorder ui;
+    clResults results;
+    WindowNavigator navigator(results, ui);
+    QWidget opener;
+    opener.show();
+    WaitActive(opener);
+
+    std::unique_ptr<frmPeopleDetail> people;
+    const auto openPeople = [&] {
+        SelectedId = 0;
+        people = std::make_unique<frmPeopleDetail>(results, ui, navigator, opener);
+        people->show();
+        WaitActive(*people);
+    };
+    const auto closePeople = [&] {
+        Check(people->SelPerson->count() == kPeople, "everybody listed");
+        Check(people->SelPerson->currentText() == "Surname 0000, Forename 0", "the first shown");
+        Check(people->tForename->text() == "Forename 0", "its details");
+        Check(messages.shown.empty(), "opened without a message");
+        people.reset();
+        WaitActive(opener);
+    };
+    openPeople(); // styles and fonts
+    closePeople();
+
+    const double opening = Best(openPeople, closePeople);
+    const double reads = Best(
+        [&] {
+            RecordTable vPeople;
+            results.GetPeople(vPeople);
+            RecordTable vPerson;
+            results.GetPersonDetails(ToLong(vPeople(0, 0)), vPerson);
+            Check(vPeople.Rows() == kPeople && vPerson.Rows() == 1, "the reads");
+        },
+        [] {});
+
+    std::printf("people window, %d people, best of %d runs\n", kPeople, kRuns);
+    std::printf("(a) opening: load, list, show, activation %8.2f ms\n", opening);
+    std::printf("(b) its engine reads made directly        %8.2f ms\n", reads);
+    std::printf("    (a)/(b) = %.2f (target <= 3)\n", opening / reads);
+    if (failures > 0) {
+        std::printf("%d checks FAILED\n", failures);
+        return 1;
+    }
+    return 0;
+}
