@@ -492,6 +492,28 @@ TEST_F(FrmPeopleDetailTest, DeletingTheOnlyPersonLeavesAnEmptyNewPerson)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(FrmPeopleDetailTest, FailedSaveOfANewPersonShowsItsTextOnceAndStaysNew)
+{
+    WithPeople([&](frmPeopleDetail& w) {
+        w.cmdAdd->click();
+        w.tForename->setText("Eve");
+        w.tSurname->setText("Eden");
+        club->Exec("ALTER TABLE People RENAME TO PeopleAway");
+        w.cmdOK->click();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+        EXPECT_TRUE(w.cmdOK->isEnabled()); // the edits are still to be saved
+        EXPECT_FALSE(w.SelPerson->isEnabled());
+
+        club->Exec("ALTER TABLE PeopleAway RENAME TO People");
+        w.cmdOK->click();
+        EXPECT_EQ(w.SelPerson->currentText(), "Eden, Eve");
+    });
+    EXPECT_EQ(club->Count("People"), 5); // one new person, no other overwritten
+    EXPECT_EQ(Stored("Firstname", ann), "Ann");
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
 TEST_F(FrmPeopleDetailTest, ListsOfBoatsOwnedAndSeriesEntered)
 {
     WithPeople([&](frmPeopleDetail& w) {
@@ -540,17 +562,26 @@ TEST_F(FrmPeopleDetailTest, CancelStaysOpenAfterAFailedSaveAndTheCloseBoxAlwaysC
     });
     EXPECT_EQ(Stored("Firstname", ann), "Ann");
 
-    for (const bool yes : {false, true}) {
-        SCOPED_TRACE(yes);
+    const struct
+    {
+        bool yes;
+        const char* forename;
+        const char* storedCity;
+    } cases[] = {{false, "Ann", ""}, {true, "Ann", "Wick"}, {true, "", "Wick"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedCity);
+        messages.shown.clear();
         WithPeople([&](frmPeopleDetail& w) {
             w.tCity->setText("Wick");
-            ui.answers = {yes};
-            w.close();
+            w.tForename->setText(c.forename);
+            ui.answers = {c.yes};
+            w.close(); // closes also when the save is refused
             EXPECT_FALSE(w.isVisible());
         });
-        EXPECT_EQ(Stored("City", ann), yes ? "Wick" : "");
+        EXPECT_EQ(Stored("City", ann), c.storedCity);
+        EXPECT_EQ(Shown(), *c.forename ? QStringList() : QStringList{kForenameMissing});
     }
-    EXPECT_EQ(QuestionTexts(), QStringList({kSaveQuestion, kSaveQuestion, kSaveQuestion}));
+    EXPECT_EQ(QuestionTexts(), QStringList(4, kSaveQuestion));
 }
 
 TEST_F(FrmPeopleDetailTest, NewOwnerFromTheBoatsWindowIsHandedOverAndTheWindowCloses)
