@@ -12,6 +12,7 @@
 #include "frmResults.h"
 #include "frmSelectBoat.h"
 #include "frmSeries.h"
+#include "frmStartTimes.h"
 
 bool WindowNavigator::ShowSeries(frmMain& opener)
 {
@@ -76,9 +77,10 @@ bool WindowNavigator::ShowSelectBoat(frmResults& opener)
     return Open(QStringLiteral("frmSelectBoat"), opener, std::make_unique<frmSelectBoat>(opener));
 }
 
-bool WindowNavigator::ShowStartTimes(QWidget&)
+bool WindowNavigator::ShowStartTimes(QWidget& opener)
 {
-    return Record(QStringLiteral("frmStartTimes"));
+    return Open(QStringLiteral("frmStartTimes"), opener,
+                std::make_unique<frmStartTimes>(m_results, m_ui, *MainWindow(), opener));
 }
 
 bool WindowNavigator::ShowBoatModel(frmBoatDetail& opener)
