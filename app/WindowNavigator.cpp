@@ -10,6 +10,7 @@
 #include "frmRaceDetail.h"
 #include "frmReport.h"
 #include "frmResults.h"
+#include "frmScoring.h"
 #include "frmSelectBoat.h"
 #include "frmSeries.h"
 #include "frmStartTimes.h"
@@ -50,9 +51,10 @@ bool WindowNavigator::ShowPeopleDetail(QWidget& opener)
                 std::make_unique<frmPeopleDetail>(m_results, m_ui, *this, opener));
 }
 
-bool WindowNavigator::ShowScoring(QWidget&)
+bool WindowNavigator::ShowScoring(QWidget& opener)
 {
-    return Record(QStringLiteral("frmScoring"));
+    return Open(QStringLiteral("frmScoring"), opener,
+                std::make_unique<frmScoring>(m_results, m_ui, opener));
 }
 
 bool WindowNavigator::ShowOptions(QWidget&)
