@@ -8,6 +8,7 @@
 
 #include "FormDialog.h"
 #include "WindowFixture.h"
+#include "WindowTesting.h"
 #include "frmBoatDetail.h"
 
 class BoatsNavigator : public WindowNavigator
@@ -61,20 +62,6 @@ protected:
         main->cmdBoats->click();
     }
 
-    static QStringList Items(const QComboBox* list)
-    {
-        QStringList items;
-        for (int i = 0; i < list->count(); ++i)
-            items << list->itemText(i);
-        return items;
-    }
-    static QStringList Lines(const QListWidget* list)
-    {
-        QStringList lines;
-        for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
-        return lines;
-    }
     static int Selected(const QComboBox* list)
     {
         return list->currentIndex() < 0 ? 0 : list->currentData().toInt();

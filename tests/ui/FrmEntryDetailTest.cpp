@@ -10,6 +10,7 @@
 #include "Controls.h"
 #include "Formats.h"
 #include "WindowFixture.h"
+#include "WindowTesting.h"
 #include "frmBoatDetail.h"
 #include "frmEntryDetail.h"
 #include "frmHandicapDetail.h"
@@ -24,28 +25,6 @@ QString Blanks(int n)
 QString BoatLine(const QString& name, const QString& sailNo)
 {
     return (name + " ").leftJustified(34) + sailNo;
-}
-
-std::string Items(const QComboBox* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->itemText(i);
-    return items.join('\n').toStdString();
-}
-
-// Lines and items joined into one text, so that a failure shows them readably.
-std::string Joined(const QStringList& lines)
-{
-    return lines.join('\n').toStdString();
-}
-
-std::string Lines(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return Joined(lines);
 }
 
 std::vector<bool> Ticks(const QListWidget* list)
@@ -127,7 +106,7 @@ TEST_F(FrmEntryDetailTest, LoadShowsTheEntryOfTheFirstBoatEntered)
         EXPECT_EQ(w.windowTitle(), "Race entries");
         EXPECT_EQ(w.lSeries->text(), "Summer");
         EXPECT_TRUE(w.RShow[0]->isChecked());
-        EXPECT_EQ(Items(w.SelEntry), Joined({BoatLine("Beta", "GBR 2")}));
+        EXPECT_EQ(Items(w.SelEntry), QStringList({BoatLine("Beta", "GBR 2")}));
         EXPECT_EQ(w.SelEntry->currentIndex(), 0);
         EXPECT_EQ(w.iBoat, beta);
         EXPECT_EQ(w.SelEntrant->currentText(), "Baker, Bob");
@@ -136,9 +115,9 @@ TEST_F(FrmEntryDetailTest, LoadShowsTheEntryOfTheFirstBoatEntered)
         EXPECT_TRUE(w.rEnter[0]->isChecked());
         EXPECT_EQ(w.tEntryDate->text(), "01/03/2009");
         EXPECT_EQ(w.tDisplay->text(), "");
-        EXPECT_EQ(Lines(w.listSchedule), Joined({" 01/03/09 Spring 1" + Blanks(21) + "1.100",
-                                                 "*08/03/09 Spring 2" + Blanks(21) + "1.100",
-                                                 "*15/03/09 Spring 3" + Blanks(21)}));
+        EXPECT_EQ(Lines(w.listSchedule), QStringList({" 01/03/09 Spring 1" + Blanks(21) + "1.100",
+                                                      "*08/03/09 Spring 2" + Blanks(21) + "1.100",
+                                                      "*15/03/09 Spring 3" + Blanks(21)}));
         EXPECT_EQ(Ticks(w.listSchedule), std::vector<bool>({true, true, false}));
         EXPECT_EQ(w.listSchedule->item(1)->data(Qt::UserRole).toInt(), spring2);
         EXPECT_FALSE(w.cmdOK->isEnabled());
@@ -163,9 +142,9 @@ TEST_F(FrmEntryDetailTest, RaceLinesShowEachValidHandicapOrTwoAsterisks)
                {"Spring 3 and a very long name indeed", spring3});
     Entries([&](frmEntryDetail& w) {
         EXPECT_EQ(Lines(w.listSchedule),
-                  Joined({" 01/03/09 Spring 1" + Blanks(21) + "1.100",
-                          "*08/03/09 Spring 2" + Blanks(21) + "  **",
-                          "*15/03/09 Spring 3 and a very long nam 0.9501.050"}));
+                  QStringList({" 01/03/09 Spring 1" + Blanks(21) + "1.100",
+                               "*08/03/09 Spring 2" + Blanks(21) + "  **",
+                               "*15/03/09 Spring 3 and a very long nam 0.9501.050"}));
         EXPECT_EQ(Ticks(w.listSchedule), std::vector<bool>({true, true, true}));
     });
 }
@@ -187,8 +166,9 @@ TEST_F(FrmEntryDetailTest, SeriesWithoutEntriesShowsNoEntryUntilAllBoatsAreListe
 
         // A boat not entered: its owner enters it; no class, kind, date, name or race.
         w.RShow[2]->setChecked(true);
-        EXPECT_EQ(Items(w.SelEntry), Joined({BoatLine("alpha", "GBR 1"), BoatLine("Beta", "GBR 2"),
-                                             BoatLine("charlie", "GBR 3")}));
+        EXPECT_EQ(Items(w.SelEntry),
+                  QStringList({BoatLine("alpha", "GBR 1"), BoatLine("Beta", "GBR 2"),
+                               BoatLine("charlie", "GBR 3")}));
         EXPECT_EQ(w.iBoat, alpha);
         EXPECT_EQ(w.SelEntrant->currentData().toInt(), ann);
         EXPECT_EQ(w.SelClass->currentIndex(), -1);
@@ -339,9 +319,9 @@ TEST_F(FrmEntryDetailTest, SaveStoresTheEntryAndShowsItsHandicaps)
         EXPECT_FALSE(w.cmdOK->isEnabled());
         EXPECT_TRUE(w.cmdAdd->isEnabled());
         // Read back: charlie has no handicap on either race date.
-        EXPECT_EQ(Lines(w.listSchedule), Joined({" 01/03/09 Spring 1" + Blanks(21) + "  **",
-                                                 "*08/03/09 Spring 2" + Blanks(21),
-                                                 "*15/03/09 Spring 3" + Blanks(21) + "  **"}));
+        EXPECT_EQ(Lines(w.listSchedule), QStringList({" 01/03/09 Spring 1" + Blanks(21) + "  **",
+                                                      "*08/03/09 Spring 2" + Blanks(21),
+                                                      "*15/03/09 Spring 3" + Blanks(21) + "  **"}));
         EXPECT_EQ(Ticks(w.listSchedule), std::vector<bool>({true, false, true}));
 
         // Leaving the boat list empties the status line.
@@ -442,7 +422,7 @@ TEST_F(FrmEntryDetailTest, RemoveAsksFirstAndDeletesTheEntryWithItsResults)
                   0);
         EXPECT_EQ(club->Count("Results"), 0);
         EXPECT_EQ(club->Setting("LastModified"), "01 Mar 2009 10:00");
-        EXPECT_EQ(Items(w.SelEntry), Joined({BoatLine("alpha", "GBR 1")}));
+        EXPECT_EQ(Items(w.SelEntry), QStringList({BoatLine("alpha", "GBR 1")}));
         EXPECT_EQ(w.iBoat, alpha);
 
         // A boat not entered, and no boat at all.
@@ -618,14 +598,9 @@ TEST_F(FrmEntryDetailTest, ControlsFollowTheControlTable)
             EXPECT_TRUE(labels.contains(text)) << text.toStdString();
 
         // Tab walks the table's order, each option array being one stop.
-        w.RShow[0]->setFocus();
-        QStringList order{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 11; ++i) {
-            Key(w, Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
-        }
-        EXPECT_EQ(order.join(' '), "RShow0 SelEntry cmdAdd cmdEdit cmdRemove SelEntrant "
-                                   "tDisplay tEntryDate SelClass rEnter0 listSchedule cmdCancel");
+        EXPECT_EQ(TabOrder(w, w.RShow[0], 11).join(' '),
+                  "RShow0 SelEntry cmdAdd cmdEdit cmdRemove SelEntrant tDisplay tEntryDate "
+                  "SelClass rEnter0 listSchedule cmdCancel");
         // Typing stops at the limit; a longer text set by code stays whole.
         w.tEntryDate->setFocus();
         w.tEntryDate->selectAll();
@@ -680,9 +655,10 @@ TEST_F(FrmEntryDetailTest, AHandicapSavedOverTheBoatsWindowRefreshesTheEntry)
         w.cmdEdit->click();
         EXPECT_TRUE(w.RShow[2]->isChecked());
         EXPECT_EQ(w.iBoat, beta);
-        EXPECT_EQ(Lines(w.listSchedule), Joined({" 01/03/09 Spring 1" + Blanks(21) + "1.100",
-                                                 "*08/03/09 Spring 2" + Blanks(21) + "1.1001.200",
-                                                 "*15/03/09 Spring 3" + Blanks(21)}));
+        EXPECT_EQ(Lines(w.listSchedule),
+                  QStringList({" 01/03/09 Spring 1" + Blanks(21) + "1.100",
+                               "*08/03/09 Spring 2" + Blanks(21) + "1.1001.200",
+                               "*15/03/09 Spring 3" + Blanks(21)}));
         EXPECT_FALSE(w.cmdOK->isEnabled());
     });
     EXPECT_EQ(opened, QStringList({"frmEntryDetail", "frmBoatDetail", "frmHandicapDetail"}));

@@ -6,16 +6,9 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "WindowTesting.h"
 
 namespace {
-QStringList Items(const QComboBox* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->itemText(i);
-    return items;
-}
-
 const QString kCaptionStart =
     "Corvane Sailtally" + QString(19, QLatin1Char(' ')) + "Data last updated ";
 } // namespace
@@ -73,15 +66,10 @@ TEST_F(FrmMainTest, ControlsCarryTheirNamesCaptionsAndToolTips)
 
     // Tab walks the selectors, then the buttons in table order.
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.SelYear->setFocus();
-    QStringList order{w.SelYear->objectName()};
-    for (int i = 0; i < 10; ++i) {
-        QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
-        order << QApplication::focusWidget()->objectName();
-    }
-    EXPECT_EQ(order, QStringList({"SelYear", "SelSeries", "SelRace", "cmdSeries", "cmdEntries",
-                                  "cmdResults", "cmdReports", "cmdBoats", "cmdPeople", "cmdScoring",
-                                  "cmdSettings"}));
+    EXPECT_EQ(
+        TabOrder(w, w.SelYear, 10),
+        QStringList({"SelYear", "SelSeries", "SelRace", "cmdSeries", "cmdEntries", "cmdResults",
+                     "cmdReports", "cmdBoats", "cmdPeople", "cmdScoring", "cmdSettings"}));
 }
 
 TEST_F(FrmMainTest, LoadTakesThePathsFromTheUserStoreOrTheirDefaults)

@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 #include "WindowFixture.h"
+#include "WindowTesting.h"
 #include "frmBoatDetail.h"
 #include "frmPeopleDetail.h"
 
@@ -45,13 +46,6 @@ protected:
         main->cmdPeople->click();
     }
 
-    static QStringList Items(const QComboBox* list)
-    {
-        QStringList items;
-        for (int i = 0; i < list->count(); ++i)
-            items << list->itemText(i);
-        return items;
-    }
     static int Selected(const QComboBox* list)
     {
         return list->currentIndex() < 0 ? 0 : list->currentData().toInt();

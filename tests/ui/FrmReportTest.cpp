@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "WindowFixture.h"
+#include "WindowTesting.h"
 #include "frmReport.h"
 
 namespace {

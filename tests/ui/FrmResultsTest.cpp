@@ -1,15 +1,5 @@
 // Results input: the keyboard road of a typical entry, loading, finding a boat, the checks and
 // the save, the save question, closing, stored results shown, and the select-boat dialog.
-#include <QString>
-
-#include <ostream>
-
-// Texts readable in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 #include <QApplication>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -17,6 +7,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
 #include "Controls.h"
 #include "Formats.h"
 #include "WindowFixture.h"
+#include "WindowTesting.h"
 #include "frmResults.h"
 #include "frmSelectBoat.h"
 
@@ -32,11 +23,6 @@ QString Text(const QVariant& v)
     if (v.typeId() == QMetaType::Double)
         return NumberText(v.toDouble());
     return v.toString();
-}
-
-QWidget* Focus()
-{
-    return QApplication::focusWidget();
 }
 } // namespace
 

@@ -1,30 +1,16 @@
 // The start times window opened over the main window and from the results window: loading, the
 // time and date checks, the save and the cycle through the classes, Copy, the note boxes, and
 // closing without saving.
-#include <QString>
-
-#include <ostream>
-
-// Texts readable in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 #include <QApplication>
 
 #include "Controls.h"
 #include "Formats.h"
 #include "WindowFixture.h"
+#include "WindowTesting.h"
 #include "frmResults.h"
 #include "frmStartTimes.h"
 
 namespace {
-QWidget* Focus()
-{
-    return QApplication::focusWidget();
-}
-
 QString Text(const QVariant& v)
 {
     if (v.isNull())

@@ -3,16 +3,6 @@
 // times and the finishes of two races are made in the windows, and the results and series reports
 // run from the report dialog. No row is written and no engine operation called by the test: it
 // reads only the two report files, and the recorder stands in for the desktop.
-#include <QString>
-
-#include <ostream>
-
-// Texts readable in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 #include <QApplication>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -20,6 +10,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
 #include <vector>
 
 #include "WindowFixture.h"
+#include "WindowTesting.h"
 #include "frmBoatDetail.h"
 #include "frmBoatModel.h"
 #include "frmClassDetail.h"

@@ -7,6 +7,7 @@
 
 #include "Controls.h"
 #include "WindowFixture.h"
+#include "WindowTesting.h"
 #include "frmSeries.h"
 
 class SeriesWindowFixture : public WindowFixture
@@ -44,28 +45,6 @@ protected:
         });
         w.cmdSeries->click();
         EXPECT_TRUE(ran) << "the series window did not open";
-    }
-
-    static QStringList Lines(const QListWidget* list)
-    {
-        QStringList lines;
-        for (int row = 0; row < list->count(); ++row)
-            lines << list->item(row)->text();
-        return lines;
-    }
-
-    static QWidget* Focus() { return QApplication::focusWidget(); }
-
-    // The names of the widgets that Tab visits from `first`, `count` steps.
-    static QStringList TabOrder(QWidget& window, QWidget* first, int count)
-    {
-        first->setFocus();
-        QStringList order{first->objectName()};
-        for (int i = 0; i < count; ++i) {
-            Key(window, Qt::Key_Tab);
-            order << (Focus() ? Focus()->objectName() : QString());
-        }
-        return order;
     }
 
     int summer = 0;
