@@ -6,6 +6,7 @@
 #include "frmEntryDetail.h"
 #include "frmHandicapDetail.h"
 #include "frmMain.h"
+#include "frmOptions.h"
 #include "frmPeopleDetail.h"
 #include "frmRaceDetail.h"
 #include "frmReport.h"
@@ -57,9 +58,10 @@ bool WindowNavigator::ShowScoring(QWidget& opener)
                 std::make_unique<frmScoring>(m_results, m_ui, opener));
 }
 
-bool WindowNavigator::ShowOptions(QWidget&)
+bool WindowNavigator::ShowOptions(QWidget& opener)
 {
-    return Record(QStringLiteral("frmOptions"));
+    return Open(QStringLiteral("frmOptions"), opener,
+                std::make_unique<frmOptions>(m_results, m_ui, opener));
 }
 
 bool WindowNavigator::ShowClassDetail(frmSeries& opener)
