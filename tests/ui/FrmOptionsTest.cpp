@@ -1,36 +1,12 @@
 // The options window opened from the main window: the report texts, the two paths of the
 // per-user store, the handicap types added, renamed, removed and listed, and closing.
-#include <QString>
-
-#include <ostream>
-
-// Texts readable in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 #include <QApplication>
 #include <QDir>
 
 #include "Controls.h"
 #include "WindowFixture.h"
+#include "WindowTesting.h"
 #include "frmOptions.h"
-
-namespace {
-QWidget* Focus()
-{
-    return QApplication::focusWidget();
-}
-
-QStringList Entries(const QComboBox* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->itemText(i);
-    return texts;
-}
-} // namespace
 
 class FrmOptionsTest : public WindowFixture
 {
@@ -143,12 +119,7 @@ TEST_F(FrmOptionsTest, ControlsCarryTheirNamesTextsLimitsAndTabOrder)
         EXPECT_EQ(ui.helpFile, HelpFolder + "Options.chm");
 
         EXPECT_EQ(Focus(), w.tHeading);
-        QStringList order{Focus()->objectName()};
-        for (int i = 0; i < 10; ++i) {
-            Key(w, Qt::Key_Tab);
-            order << (Focus() ? Focus()->objectName() : QString());
-        }
-        EXPECT_EQ(order,
+        EXPECT_EQ(TabOrder(w, w.tHeading, 10),
                   QStringList({"tHeading", "tComment", "tFootnote", "tDataFile", "tReportDir",
                                "SelHCs", "AddHCs", "cmdRemove", "cmdOK", "cmdCancel", "tHeading"}));
     });
@@ -281,7 +252,7 @@ TEST_F(FrmOptionsTest, HandicapTypeIsRenamedAddedOrRefused)
 {
     club->HandicapType("IRC");
     Options([&](frmOptions& w) {
-        EXPECT_EQ(Entries(w.SelHCs), QStringList({"Club TCF", "IRC"}));
+        EXPECT_EQ(Items(w.SelHCs), QStringList({"Club TCF", "IRC"}));
         TypeName(w, "PY");
         w.cmdOK->click();
         EXPECT_FALSE(w.isVisible());
@@ -336,7 +307,7 @@ TEST_F(FrmOptionsTest, TypeInUseIsNotRemovedAndAnUnusedOneIsAfterTheQuestion)
     club->Race(series, "Summer 1", "2009-06-01");
     club->Setting("LastModified", "old");
     Options([&](frmOptions& w) {
-        EXPECT_EQ(Entries(w.SelHCs), QStringList({"Club TCF", "IRC", "PY"}));
+        EXPECT_EQ(Items(w.SelHCs), QStringList({"Club TCF", "IRC", "PY"}));
         for (const int index : {0, 2}) {
             w.SelHCs->setCurrentIndex(index);
             w.cmdRemove->click();
@@ -347,12 +318,12 @@ TEST_F(FrmOptionsTest, TypeInUseIsNotRemovedAndAnUnusedOneIsAfterTheQuestion)
         w.SelHCs->setCurrentIndex(1);
         ui.answers = {false, true};
         w.cmdRemove->click();
-        EXPECT_EQ(Entries(w.SelHCs).size(), 3) << "No keeps it";
+        EXPECT_EQ(Items(w.SelHCs).size(), 3) << "No keeps it";
         w.cmdRemove->click();
         ASSERT_EQ(ui.questions.size(), 2u);
         EXPECT_EQ(ui.questions[1].title, "Sailtally");
         EXPECT_EQ(ui.questions[1].text, "Remove handicap type IRC?");
-        EXPECT_EQ(Entries(w.SelHCs), QStringList({"Club TCF", "PY"}));
+        EXPECT_EQ(Items(w.SelHCs), QStringList({"Club TCF", "PY"}));
         EXPECT_EQ(w.SelHCs->currentIndex(), 0);
 
         w.AddHCs->click();

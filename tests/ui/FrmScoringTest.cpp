@@ -1,28 +1,14 @@
 // The scoring window opened from the main window: a scoring system and a discard rule shown,
 // added, renamed, checked and saved together, removed, and the series using them listed.
-#include <QString>
-
-#include <ostream>
-
-// Texts readable in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 #include <QApplication>
 
 #include "Controls.h"
 #include "Formats.h"
 #include "WindowFixture.h"
+#include "WindowTesting.h"
 #include "frmScoring.h"
 
 namespace {
-QWidget* Focus()
-{
-    return QApplication::focusWidget();
-}
-
 QString Text(const QVariant& v)
 {
     if (v.isNull())
@@ -46,14 +32,6 @@ QStringList Rules(const frmScoring& w)
     for (int i = 0; i < 5; ++i)
         lines << w.tRun[i]->text() + "/" + w.tDiscards[i]->text();
     return lines;
-}
-
-QStringList Entries(const QComboBox* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->itemText(i);
-    return texts;
 }
 } // namespace
 
@@ -206,7 +184,7 @@ TEST_F(FrmScoringTest, ControlsCarryTheirNamesTextsLimitsAndTabOrder)
         EXPECT_TRUE(w.SelScoring->isEditable() && w.SelDiscards->isEditable());
         for (QComboBox* base : {w.SelBase, w.SelBaseDSQ, w.SelbaseDNC}) {
             EXPECT_FALSE(base->isEditable());
-            EXPECT_EQ(Entries(base), QStringList({"No of entrants", "No of starters"}));
+            EXPECT_EQ(Items(base), QStringList({"No of entrants", "No of starters"}));
             EXPECT_EQ(base->itemData(0).toInt(), 0);
             EXPECT_EQ(base->itemData(1).toInt(), 1);
         }
@@ -246,20 +224,16 @@ TEST_F(FrmScoringTest, ControlsCarryTheirNamesTextsLimitsAndTabOrder)
         EXPECT_EQ(ui.helpFile, HelpFolder + "Scoring.chm");
 
         EXPECT_EQ(Focus(), w.SelScoring);
-        QStringList order{Focus()->objectName()};
-        for (int i = 0; i < 34; ++i) {
-            Key(w, Qt::Key_Tab);
-            order << (Focus() ? Focus()->objectName() : QString());
-        }
-        EXPECT_EQ(order, QStringList({"SelScoring",    "cmdAddScoring", "tValue0",    "tValue1",
-                                      "tValue2",       "tValue3",       "tValue4",    "tValue5",
-                                      "tValue6",       "tValue7",       "SelBase",    "tValue10",
-                                      "tValue8",       "SelBaseDSQ",    "tValue11",   "tValue9",
-                                      "SelbaseDNC",    "tValue12",      "cmdRemove",  "SelDiscards",
-                                      "cmdAddDiscard", "tRun0",         "tDiscards0", "tRun1",
-                                      "tDiscards1",    "tRun2",         "tDiscards2", "tRun3",
-                                      "tDiscards3",    "tRun4",         "tDiscards4", "cmdOK",
-                                      "cmdCancel",     "cmdRemoveDis",  "SelScoring"}));
+        EXPECT_EQ(TabOrder(w, w.SelScoring, 34),
+                  QStringList({"SelScoring",    "cmdAddScoring", "tValue0",    "tValue1",
+                               "tValue2",       "tValue3",       "tValue4",    "tValue5",
+                               "tValue6",       "tValue7",       "SelBase",    "tValue10",
+                               "tValue8",       "SelBaseDSQ",    "tValue11",   "tValue9",
+                               "SelbaseDNC",    "tValue12",      "cmdRemove",  "SelDiscards",
+                               "cmdAddDiscard", "tRun0",         "tDiscards0", "tRun1",
+                               "tDiscards1",    "tRun2",         "tDiscards2", "tRun3",
+                               "tDiscards3",    "tRun4",         "tDiscards4", "cmdOK",
+                               "cmdCancel",     "cmdRemoveDis",  "SelScoring"}));
     });
 }
 
@@ -267,7 +241,7 @@ TEST_F(FrmScoringTest, LoadShowsTheFirstSystemAndRule)
 {
     AddScoring("Moderate");
     Scoring([&](frmScoring& w) {
-        EXPECT_EQ(Entries(w.SelScoring), QStringList({"Low point", "Moderate"}));
+        EXPECT_EQ(Items(w.SelScoring), QStringList({"Low point", "Moderate"}));
         EXPECT_EQ(w.SelScoring->currentText(), "Low point");
         EXPECT_EQ(Boxes(w),
                   QStringList({"1", "2", "3", "4", "5", "6", "7", "1", "1", "1", "", "", ""}));
@@ -492,7 +466,7 @@ TEST_F(FrmScoringTest, RemovingIsRefusedWhileInUseAndAskedOtherwise)
         ASSERT_EQ(ui.questions.size(), 2u);
         EXPECT_EQ(ui.questions[1].title, "Sailtally");
         EXPECT_EQ(ui.questions[1].text, "Remove scoring system Bonus?");
-        EXPECT_EQ(Entries(w.SelScoring), QStringList({"Low point"}));
+        EXPECT_EQ(Items(w.SelScoring), QStringList({"Low point"}));
         EXPECT_EQ(w.SelScoring->currentIndex(), 0);
         EXPECT_EQ(Boxes(w).first(), "1");
 
@@ -501,7 +475,7 @@ TEST_F(FrmScoringTest, RemovingIsRefusedWhileInUseAndAskedOtherwise)
         ui.answers = {true};
         w.cmdRemoveDis->click();
         EXPECT_EQ(ui.questions.back().text, "Remove discard rule Gaps?");
-        EXPECT_EQ(Entries(w.SelDiscards), QStringList({"Standard"}));
+        EXPECT_EQ(Items(w.SelDiscards), QStringList({"Standard"}));
         EXPECT_EQ(Rules(w).first(), "4/1");
 
         TypeName(w, w.SelScoring, "Low");
