@@ -124,15 +124,13 @@ public:
     static void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000)
     {
         auto* timer = new QTimer;
-        auto* waited = new int(0);
-        QObject::connect(timer, &QTimer::timeout, [timer, waited, act, timeoutMs] {
+        QObject::connect(timer, &QTimer::timeout, [timer, act, timeoutMs, waited = 0]() mutable {
             QWidget* modal = QApplication::activeModalWidget();
-            *waited += 10;
-            if (modal == nullptr && *waited < timeoutMs)
+            waited += 10;
+            if (modal == nullptr && waited < timeoutMs)
                 return;
             timer->stop();
             timer->deleteLater();
-            delete waited;
             if (modal == nullptr) {
                 ADD_FAILURE() << "no modal window appeared";
                 return;
