@@ -6,7 +6,8 @@
 // (a) 60 results typed through the window with key events: sail number, Enter, the four digits
 //     after the pre-filled hour (all six for the first), Enter; against (b) the same 60 x
 //     (GetBoatInRace + GetResult + GetStartTimeForEntrant + PutResult) called directly.
-//     Target: (a) <= 3 x (b).
+//     Target: (a) <= 3 x (b). (a') is (a) with the window's repainting turned off, to show what
+//     of (a) is painting.
 // (c) Opening the window on the race (construction, load, show, activation) against (d) its
 //     engine reads called directly. Target: 480 entrants <= 2.2 x 240 entrants, and far below
 //     what a person notices.
@@ -92,6 +93,16 @@ void Keys(QWindow* window, const QString& text)
 {
     for (const char c : text.toLatin1())
         QTest::keyClick(window, c);
+}
+
+void TypeResults(QWindow* window)
+{
+    for (int i = 0; i < kTyped; ++i) {
+        Keys(window, SailNo(i));
+        QTest::keyClick(window, Qt::Key_Return);
+        Keys(window, i == 0 ? FinishTime(i) : FinishTime(i).mid(2));
+        QTest::keyClick(window, Qt::Key_Return);
+    }
 }
 
 void WaitActive(QWidget& window)
@@ -204,26 +215,27 @@ int main(int argc, char** argv)
         closeWindow();
     }
 
+    const auto checkTyped = [&] {
+        Check(session->window->lInfo->text() == "Result saved", "the last save");
+        CheckTyped(race);
+        closeWindow();
+    };
+
     // (a) typed through the window.
     const double typed = Best(
         [&] {
             fresh240();
             session->Open();
         },
+        [&] { TypeResults(session->window->windowHandle()); }, checkTyped);
+
+    // (a') the same typing with the window not repainting: (a) - (a') is the repainting.
+    const double unpainted = Best(
         [&] {
-            QWindow* handle = session->window->windowHandle();
-            for (int i = 0; i < kTyped; ++i) {
-                Keys(handle, SailNo(i));
-                QTest::keyClick(handle, Qt::Key_Return);
-                Keys(handle, i == 0 ? FinishTime(i) : FinishTime(i).mid(2));
-                QTest::keyClick(handle, Qt::Key_Return);
-            }
+            fresh240();
+            session->Open().setUpdatesEnabled(false);
         },
-        [&] {
-            Check(session->window->lInfo->text() == "Result saved", "the last save");
-            CheckTyped(race);
-            closeWindow();
-        });
+        [&] { TypeResults(session->window->windowHandle()); }, checkTyped);
 
     // (b) the same engine calls made directly.
     const double direct = Best(
@@ -280,6 +292,8 @@ int main(int argc, char** argv)
     std::printf("(a) 60 results typed through the window   %8.2f ms\n", typed);
     std::printf("(b) the same engine calls made directly   %8.2f ms\n", direct);
     std::printf("    (a)/(b) = %.2f (target <= 3)\n", typed / direct);
+    std::printf("(a') (a) with the window not repainting  %8.2f ms, (a')/(b) = %.2f\n", unpainted,
+                unpainted / direct);
     std::printf("(c) opening, 240 entrants                 %8.2f ms\n", open240);
     std::printf("(d) its engine reads, 240 entrants        %8.2f ms\n", reads240);
     std::printf("(c) opening, 480 entrants                 %8.2f ms\n", open480);

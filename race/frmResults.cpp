@@ -318,6 +318,14 @@ void frmResults::SetChanged(bool bFlag)
     bChanged = bFlag;
     cmdOK->setEnabled(bFlag);
     if (bFlag)
+        ClearInfo();
+}
+
+// QLabel::clear() lays the window out and repaints the line even when it is empty already, and
+// the line is cleared with every character typed into the time box.
+void frmResults::ClearInfo()
+{
+    if (!lInfo->text().isEmpty())
         lInfo->clear();
 }
 
@@ -338,7 +346,7 @@ void frmResults::FocusBoatBox()
 
 void frmResults::SearchBoat()
 {
-    lInfo->clear();
+    ClearInfo();
     QString sMsg;
     const QString sTyped = SelEntry->lineEdit()->text();
     bool bShown = false;
@@ -350,7 +358,7 @@ void frmResults::SearchBoat()
             const QVariant found = Cell(vBoatsFound, 0);
             const int iFound = found.isNull() ? 0 : ToLong(found);
             if (iFound != 0 && SelectItemData(SelEntry, iFound)) {
-                lInfo->clear();
+                ClearInfo();
                 bShown = true; // the pick has shown its result
                 if (vBoatsFound.Rows() >= 2) {
                     m_ui.Beep();
@@ -364,7 +372,7 @@ void frmResults::SearchBoat()
             }
         }
     } else if (SelEntry->currentIndex() >= 0) {
-        lInfo->clear();
+        ClearInfo();
         iEntrant = SelEntry->currentData().toInt();
     }
     if (!sMsg.isEmpty())

@@ -84,6 +84,7 @@ private:
     QString ShowEntries();
 
     void SetChanged(bool bFlag);
+    void ClearInfo();
     void EnableInputs(bool bEnabled);
     void FocusBoatBox();
     void SearchBoat();
