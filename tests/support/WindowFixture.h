@@ -19,6 +19,7 @@
 
 #include "EngineFixture.h"
 #include "ReportDefinitions.h"
+#include "TextPrinter.h"
 #include "UiRecorder.h"
 #include "WindowNavigator.h"
 #include "frmMain.h"

@@ -1,21 +1,29 @@
-// Small readers of the window tests: texts readable in failure messages, the entries of the
-// lists, the focus widget and the road Tab takes.
+// Small readers of the window tests: the entries of the lists, the focus widget, the road Tab
+// takes, and the check of a window's control table.
 #pragma once
 
+#include "TextPrinter.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 
-#include <ostream>
+#include <gtest/gtest.h>
 
-// Texts readable in failure messages, also as the elements of a QStringList.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include <optional>
+#include <ostream>
+#include <span>
+
+#include "Controls.h"
 
 // The texts of a combo box's entries.
 inline QStringList Items(const QComboBox* list)
@@ -50,4 +58,40 @@ inline QStringList TabOrder(QWidget& window, QWidget* first, int count)
         order << (Focus() ? Focus()->objectName() : QString());
     }
     return order;
+}
+
+// One row of a window's control table.
+struct ControlRow
+{
+    QWidget* control;
+    const char* name;
+    QString caption; // a label's or button's text, a frame's title
+    QString toolTip;
+    int maxTyped = 0;              // a text box's or note box's typing limit
+    std::optional<bool> enabled{}; // checked when given
+};
+
+// Each control carries its row's name, tool tip, caption and typing limit; a button is never
+// the default.
+inline void CheckControls(std::span<const ControlRow> rows)
+{
+    for (const ControlRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.control->objectName(), row.name);
+        EXPECT_EQ(row.control->toolTip(), row.toolTip);
+        if (auto* label = qobject_cast<QLabel*>(row.control))
+            EXPECT_EQ(label->text(), row.caption);
+        if (auto* button = qobject_cast<QAbstractButton*>(row.control))
+            EXPECT_EQ(button->text(), row.caption);
+        if (auto* button = qobject_cast<QPushButton*>(row.control))
+            EXPECT_FALSE(button->isDefault() || button->autoDefault());
+        if (auto* frame = qobject_cast<QGroupBox*>(row.control))
+            EXPECT_EQ(frame->title(), row.caption);
+        if (auto* box = qobject_cast<QLineEdit*>(row.control))
+            EXPECT_EQ(MaxTyped(box), row.maxTyped);
+        if (auto* note = qobject_cast<QPlainTextEdit*>(row.control))
+            EXPECT_EQ(MaxTyped(note), row.maxTyped);
+        if (row.enabled)
+            EXPECT_EQ(row.control->isEnabled(), *row.enabled);
+    }
 }

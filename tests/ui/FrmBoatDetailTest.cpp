@@ -33,18 +33,12 @@ TEST_F(FrmBoatDetailTest, OpensOnTheFirstBoatByNameWithItsControls)
         EXPECT_EQ(ui.helpFile, programFolder + "/Help/Boats.chm");
         EXPECT_EQ(QApplication::focusWidget(), w.SelBoat);
 
-        const struct
-        {
-            QWidget* control;
-            const char* name;
-            QString caption;
-            QString tip;
-        } table[] = {
+        const ControlRow table[] = {
             {w.SelBoat, "SelBoat", "",
              "Select a boat to view or update its details. To search, type the first letters of "
              "the name or digits of the sail number"},
-            {w.tName, "tName", "", "Boat name"},
-            {w.tSailNo, "tSailNo", "", "Full sail number (for example GBR1234T)"},
+            {w.tName, "tName", "", "Boat name", 30},
+            {w.tSailNo, "tSailNo", "", "Full sail number (for example GBR1234T)", 10},
             {w.SelModel, "SelModel", "",
              "Model of boat. To search, type the first letters of the model"},
             {w.SelOwner, "SelOwner", "",
@@ -78,17 +72,7 @@ TEST_F(FrmBoatDetailTest, OpensOnTheFirstBoatByNameWithItsControls)
             {w.lAction, "lAction", "", ""},
             {w.Label1, "Label1", "F1 for Help", ""},
         };
-        for (const auto& row : table) {
-            SCOPED_TRACE(row.name);
-            EXPECT_EQ(row.control->objectName(), row.name);
-            EXPECT_EQ(row.control->toolTip(), row.tip);
-            if (auto* b = qobject_cast<QAbstractButton*>(row.control))
-                EXPECT_EQ(b->text(), row.caption);
-            if (auto* l = qobject_cast<QLabel*>(row.control))
-                EXPECT_EQ(l->text(), row.caption);
-        }
-        EXPECT_EQ(MaxTyped(w.tName), 30);
-        EXPECT_EQ(MaxTyped(w.tSailNo), 10);
+        CheckControls(table);
         EXPECT_FALSE(w.cSailNum->isChecked());
         EXPECT_FALSE(w.cDraft->isChecked());
         EXPECT_FALSE(w.lAction->isVisible());

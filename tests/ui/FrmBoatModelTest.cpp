@@ -37,31 +37,16 @@ TEST_F(FrmBoatModelTest, AddNameOnlyStoresZerosAndSelectsTheNewModel)
     WithDialog(0, [&](frmBoatModel& d) {
         EXPECT_EQ(d.windowTitle(), "Model of boat");
         EXPECT_EQ(SelectedId, -1);
-        const struct
-        {
-            QWidget* control;
-            const char* name;
-            QString caption;
-            QString tip;
-            int max;
-        } table[] = {
+        const ControlRow table[] = {
             {d.tModel, "tModel", "", "Model of boat", 30},
             {d.tLOA, "tLOA", "", "Length in metres", 5},
             {d.tDraft, "tDraft", "", "Draft in metres", 10},
             {d.cmdOK, "cmdOK", "OK", "Save the details", 0},
             {d.cmdCancel, "cmdCancel", "Cancel", "Close the form without saving any changes", 0},
         };
-        for (const auto& row : table) {
-            SCOPED_TRACE(row.name);
-            EXPECT_EQ(row.control->objectName(), row.name);
-            EXPECT_EQ(row.control->toolTip(), row.tip);
-            if (auto* b = qobject_cast<QAbstractButton*>(row.control))
-                EXPECT_EQ(b->text(), row.caption);
-            if (auto* t = qobject_cast<QLineEdit*>(row.control)) {
-                EXPECT_EQ(MaxTyped(t), row.max);
-                EXPECT_EQ(t->text(), "");
-            }
-        }
+        CheckControls(table);
+        for (QLineEdit* box : {d.tModel, d.tLOA, d.tDraft})
+            EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
         QWidget* at = QApplication::focusWidget();
         for (const char* name : {"tModel", "tLOA", "tDraft", "cmdOK", "cmdCancel"}) {
             EXPECT_EQ(at->objectName(), name);

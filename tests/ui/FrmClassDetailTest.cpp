@@ -44,26 +44,14 @@ TEST_F(FrmClassDetailTest, ControlsCarryTheirNamesTextsLimitsFontsAndTabOrder)
         EXPECT_EQ(d.Label2->text(), "Title");
         EXPECT_EQ(d.Label3->text(), "Handicap type");
         EXPECT_EQ(d.Label4->text(), "Min value");
-        const struct
-        {
-            QWidget* control;
-            const char* name;
-            QString toolTip;
-        } controls[] = {
-            {d.tTitle, "tTitle", "Class name (for example Class 1 - IRC)"},
-            {d.SelHandicap, "SelHandicap", "Handicap type for this class"},
-            {d.tValue, "tValue", "Minimum TCF of boats in this class "},
-            {d.cmdOK, "cmdOK", ""},
-            {d.cmdCancel, "cmdCancel", ""},
+        const ControlRow controls[] = {
+            {d.tTitle, "tTitle", "", "Class name (for example Class 1 - IRC)", 30},
+            {d.SelHandicap, "SelHandicap", "", "Handicap type for this class"},
+            {d.tValue, "tValue", "", "Minimum TCF of boats in this class ", 5},
+            {d.cmdOK, "cmdOK", "OK", ""},
+            {d.cmdCancel, "cmdCancel", "Cancel", ""},
         };
-        for (const auto& c : controls) {
-            EXPECT_EQ(c.control->objectName(), c.name);
-            EXPECT_EQ(c.control->toolTip(), c.toolTip) << c.name;
-        }
-        EXPECT_EQ(d.cmdOK->text(), "OK");
-        EXPECT_EQ(d.cmdCancel->text(), "Cancel");
-        EXPECT_EQ(MaxTyped(d.tTitle), 30);
-        EXPECT_EQ(MaxTyped(d.tValue), 5);
+        CheckControls(controls);
         EXPECT_FALSE(d.SelHandicap->isEditable());
         EXPECT_EQ(d.SelHandicap->font(), FixedWidthFont());
         EXPECT_EQ(Focus(), d.tTitle);

@@ -523,13 +523,7 @@ TEST_F(FrmEntryDetailTest, CancelAsksBeforeClosingTheCloseBoxDropsChanges)
 TEST_F(FrmEntryDetailTest, ControlsFollowTheControlTable)
 {
     Entries([&](frmEntryDetail& w) {
-        const struct
-        {
-            QWidget* control;
-            const char* name;
-            QString caption;
-            QString toolTip;
-        } controls[] = {
+        const ControlRow controls[] = {
             {w.lSeries, "lSeries", "Summer", ""},
             {w.Frame1, "Frame1", "Select boat", ""},
             {w.RShow[0], "RShow0", "Only boats entered", "Only list boats already entered"},
@@ -545,9 +539,10 @@ TEST_F(FrmEntryDetailTest, ControlsFollowTheControlTable)
              "first letters of the surname"},
             {w.tDisplay, "tDisplay", "",
              "Name which appears on results. If blank, the forename and surname of the entrant "
-             "appear."},
+             "appear.",
+             35},
             {w.tEntryDate, "tEntryDate", "",
-             "The date of entry in dd/mm/yy format (for example 17/06/02)"},
+             "The date of entry in dd/mm/yy format (for example 17/06/02)", 10},
             {w.SelClass, "SelClass", "", "The class in which the boat is entered."},
             {w.Frame2, "Frame2", "Entered in", ""},
             {w.rEnter[0], "rEnter0", "Series and subseries",
@@ -567,22 +562,8 @@ TEST_F(FrmEntryDetailTest, ControlsFollowTheControlTable)
             {w.lInfo, "lInfo", "", ""},
             {w.Label5, "Label5", "F1 for Help", ""},
         };
-        for (const auto& c : controls) {
-            SCOPED_TRACE(c.name);
-            EXPECT_EQ(c.control->objectName(), c.name);
-            EXPECT_EQ(c.control->toolTip(), c.toolTip);
-            QString caption;
-            if (auto* label = qobject_cast<QLabel*>(c.control))
-                caption = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(c.control))
-                caption = button->text();
-            else if (auto* frame = qobject_cast<QGroupBox*>(c.control))
-                caption = frame->title();
-            EXPECT_EQ(caption, c.caption);
-        }
+        CheckControls(controls);
         EXPECT_FALSE(w.cmdRemove->icon().isNull());
-        EXPECT_EQ(MaxTyped(w.tDisplay), 35);
-        EXPECT_EQ(MaxTyped(w.tEntryDate), 10);
         for (QComboBox* list : {w.SelEntry, w.SelEntrant, w.SelClass})
             EXPECT_FALSE(list->isEditable()) << list->objectName().toStdString();
         for (QWidget* fixed :

@@ -49,14 +49,7 @@ TEST_F(FrmHandicapDetailTest, NewHandicapOffersTheFirstTypeFromTodayToTheYearsEn
         EXPECT_FALSE(d.lExpire->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), d.SelHandicap);
 
-        const struct
-        {
-            QWidget* control;
-            const char* name;
-            QString caption;
-            QString tip;
-            int max;
-        } table[] = {
+        const ControlRow table[] = {
             {d.Heading, "Heading", "Create new handicap for ", "", 0},
             {d.lBoat, "lBoat", "Aurora", "", 0},
             {d.SelHandicap, "SelHandicap", "", "Handicap type", 0},
@@ -69,17 +62,7 @@ TEST_F(FrmHandicapDetailTest, NewHandicapOffersTheFirstTypeFromTodayToTheYearsEn
             {d.cmdOK, "cmdOK", "OK", "Save changes to handicap", 0},
             {d.cmdCancel, "cmdCancel", "Cancel", "Close the form without saving any changes", 0},
         };
-        for (const auto& row : table) {
-            SCOPED_TRACE(row.name);
-            EXPECT_EQ(row.control->objectName(), row.name);
-            EXPECT_EQ(row.control->toolTip(), row.tip);
-            if (auto* b = qobject_cast<QAbstractButton*>(row.control))
-                EXPECT_EQ(b->text(), row.caption);
-            if (auto* l = qobject_cast<QLabel*>(row.control))
-                EXPECT_EQ(l->text(), row.caption);
-            if (auto* t = qobject_cast<QLineEdit*>(row.control))
-                EXPECT_EQ(MaxTyped(t), row.max);
-        }
+        CheckControls(table);
         QWidget* at = d.SelHandicap;
         for (const char* name :
              {"SelHandicap", "tValue", "tStart", "tExpire", "cmdOK", "cmdCancel"}) {

@@ -20,47 +20,29 @@ class FrmMainTest : public WindowFixture
 TEST_F(FrmMainTest, ControlsCarryTheirNamesCaptionsAndToolTips)
 {
     frmMain& w = StartMain();
-    const struct
-    {
-        const char* name;
-        QString caption;
-        QString toolTip;
-    } buttons[] = {
-        {"cmdSeries", "Series", "Add new series or update existing details"},
-        {"cmdEntries", "Entries", "Add new race entries or update existing details"},
-        {"cmdResults", "Results", "Enter the results of a race"},
-        {"cmdReports", "Reports", "Create class lists, results and other reports"},
-        {"cmdBoats", "Boats", "Add new boats or update existing details"},
-        {"cmdPeople", "People", "Add new people (owners or entrants)  or update existing details"},
-        {"cmdScoring", "Scoring", "Define or change scoring and discard systems"},
-        {"cmdSettings", "Options", "Change settings such as the title on reports"},
+    const ControlRow controls[] = {
+        {w.SelYear, "SelYear", "", "Selects the year on which you are currently working"},
+        {w.SelSeries, "SelSeries", "",
+         "Selects the series on which you are currently working. To search, type the first "
+         "letters of the name"},
+        {w.SelRace, "SelRace", "",
+         "Selects a race within the series on which you are currently working"},
+        {w.cmdSeries, "cmdSeries", "Series", "Add new series or update existing details"},
+        {w.cmdEntries, "cmdEntries", "Entries", "Add new race entries or update existing details"},
+        {w.cmdResults, "cmdResults", "Results", "Enter the results of a race"},
+        {w.cmdReports, "cmdReports", "Reports", "Create class lists, results and other reports"},
+        {w.cmdBoats, "cmdBoats", "Boats", "Add new boats or update existing details"},
+        {w.cmdPeople, "cmdPeople", "People",
+         "Add new people (owners or entrants)  or update existing details"},
+        {w.cmdScoring, "cmdScoring", "Scoring", "Define or change scoring and discard systems"},
+        {w.cmdSettings, "cmdSettings", "Options", "Change settings such as the title on reports"},
+        {w.Label6, "Label6", "Series year", ""},
+        {w.Label2, "Label2", "Current series", ""},
+        {w.Label3, "Label3", "Current race", ""},
+        {w.Label1, "Label1", "Sailtally", ""},
+        {w.Label5, "Label5", "F1 for Help", ""},
     };
-    for (const auto& b : buttons) {
-        SCOPED_TRACE(b.name);
-        auto* button = w.findChild<QPushButton*>(b.name);
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), b.caption);
-        EXPECT_EQ(button->toolTip(), b.toolTip);
-    }
-    const struct
-    {
-        const char* name;
-        QString caption;
-    } labels[] = {{"Label6", "Series year"},
-                  {"Label2", "Current series"},
-                  {"Label3", "Current race"},
-                  {"Label1", "Sailtally"},
-                  {"Label5", "F1 for Help"}};
-    for (const auto& l : labels) {
-        auto* label = w.findChild<QLabel*>(l.name);
-        ASSERT_NE(label, nullptr) << l.name;
-        EXPECT_EQ(label->text(), l.caption);
-    }
-    EXPECT_EQ(w.SelYear->toolTip(), "Selects the year on which you are currently working");
-    EXPECT_EQ(w.SelSeries->toolTip(), "Selects the series on which you are currently working. To "
-                                      "search, type the first letters of the name");
-    EXPECT_EQ(w.SelRace->toolTip(),
-              "Selects a race within the series on which you are currently working");
+    CheckControls(controls);
     for (QComboBox* list : {w.SelYear, w.SelSeries, w.SelRace})
         EXPECT_FALSE(list->isEditable()) << list->objectName().toStdString();
 

@@ -94,14 +94,7 @@ TEST_F(FrmPeopleDetailTest, OpensFromTheMainWindowOnTheFirstPersonWithItsControl
         EXPECT_EQ(ui.helpFile, programFolder + "/Help/People.chm");
         EXPECT_EQ(QApplication::focusWidget(), w.SelPerson);
 
-        const struct
-        {
-            QWidget* control;
-            const char* name;
-            QString caption;
-            QString tip;
-            int maxLength; // text boxes only
-        } table[] = {
+        const ControlRow table[] = {
             {w.SelPerson, "SelPerson", "",
              "Select a person to view or update their details. To search, type the first "
              "letters of the surname",
@@ -132,18 +125,9 @@ TEST_F(FrmPeopleDetailTest, OpensFromTheMainWindowOnTheFirstPersonWithItsControl
             {w.lInfo, "lInfo", "", "", 0},
             {w.Label1, "Label1", "F1 for Help", "", 0},
         };
-        for (const auto& row : table) {
-            SCOPED_TRACE(row.name);
-            EXPECT_EQ(row.control->objectName(), row.name);
-            EXPECT_EQ(row.control->toolTip(), row.tip);
-            EXPECT_EQ(row.control->font(), w.font());
-            if (auto* b = qobject_cast<QAbstractButton*>(row.control))
-                EXPECT_EQ(b->text(), row.caption);
-            if (auto* l = qobject_cast<QLabel*>(row.control))
-                EXPECT_EQ(l->text(), row.caption);
-            if (auto* box = qobject_cast<QLineEdit*>(row.control))
-                EXPECT_EQ(MaxTyped(box), row.maxLength);
-        }
+        CheckControls(table);
+        for (const ControlRow& row : table)
+            EXPECT_EQ(row.control->font(), w.font()) << row.name;
         EXPECT_EQ(w.ListSeries->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(w.ListBoats->focusPolicy(), Qt::NoFocus);
 

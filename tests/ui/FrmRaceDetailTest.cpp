@@ -46,32 +46,17 @@ TEST_F(FrmRaceDetailTest, ControlsCarryTheirNamesTextsLimitsAndTabOrder)
         EXPECT_EQ(d.Label3->text(), "Date");
         EXPECT_EQ(d.Label4->text(), "Reference");
         EXPECT_EQ(d.Label5->text(), "In sub series");
-        const struct
-        {
-            QWidget* control;
-            const char* name;
-            QString toolTip;
-            int maxLength;
-        } controls[] = {
-            {d.tTitle, "tTitle", "Name of race (form example Tollmere Double Leg 1)", 30},
-            {d.tDate, "tDate", "Scheduled date of race in dd/mm/yy format (for example 18/06/02)",
-             10},
-            {d.tRaceId, "tRaceId", "Text  identifying this race to external systems", 20},
-            {d.cSubseries, "cSubseries",
-             "Tick this box if there is a subseries and this race is included in it", 0},
-            {d.cmdOK, "cmdOK", "Save  the chenges", 0},
-            {d.cmdCancel, "cmdCancel", "Close the form without saving any changes", 0},
+        const ControlRow controls[] = {
+            {d.tTitle, "tTitle", "", "Name of race (form example Tollmere Double Leg 1)", 30},
+            {d.tDate, "tDate", "",
+             "Scheduled date of race in dd/mm/yy format (for example 18/06/02)", 10},
+            {d.tRaceId, "tRaceId", "", "Text  identifying this race to external systems", 20},
+            {d.cSubseries, "cSubseries", "",
+             "Tick this box if there is a subseries and this race is included in it"},
+            {d.cmdOK, "cmdOK", "OK", "Save  the chenges"},
+            {d.cmdCancel, "cmdCancel", "Cancel", "Close the form without saving any changes"},
         };
-        for (const auto& c : controls) {
-            SCOPED_TRACE(c.name);
-            EXPECT_EQ(c.control->objectName(), c.name);
-            EXPECT_EQ(c.control->toolTip(), c.toolTip);
-            if (auto* box = qobject_cast<QLineEdit*>(c.control))
-                EXPECT_EQ(MaxTyped(box), c.maxLength);
-        }
-        EXPECT_TRUE(d.cSubseries->text().isEmpty());
-        EXPECT_EQ(d.cmdOK->text(), "OK");
-        EXPECT_EQ(d.cmdCancel->text(), "Cancel");
+        CheckControls(controls);
         EXPECT_EQ(Focus(), d.tTitle);
         EXPECT_EQ(TabOrder(d, d.tTitle, 6), QStringList({"tTitle", "tDate", "tRaceId", "cSubseries",
                                                          "cmdOK", "cmdCancel", "tTitle"}));

@@ -24,15 +24,9 @@ TEST_F(FrmSeriesTest, ControlsCarryTheirNamesTextsLimitsFontsAndTabOrder)
 {
     OpenSeries(summer, [&](frmSeries& w) {
         EXPECT_EQ(w.windowTitle(), "Series");
-        const struct
-        {
-            QWidget* control;
-            const char* name;
-            QString caption;
-            QString toolTip;
-        } controls[] = {
-            {w.tName, "tName", "", "Title for the series"},
-            {w.tSubName, "tSubName", "", "Title for the subseries if any"},
+        const ControlRow controls[] = {
+            {w.tName, "tName", "", "Title for the series", 50},
+            {w.tSubName, "tSubName", "", "Title for the subseries if any", 50},
             {w.SelScoring, "SelScoring", "", "Scoring system to be used for this series"},
             {w.SelDiscards, "SelDiscards", "", "Discard rule to be used for this series"},
             {w.cmdOK, "cmdOK", "OK", "Save any changes to the series details"},
@@ -69,21 +63,9 @@ TEST_F(FrmSeriesTest, ControlsCarryTheirNamesTextsLimitsFontsAndTabOrder)
             {w.Label13, "Label13", "Min TCF", ""},
             {w.Label14, "Label14", "F1 for Help", ""},
         };
-        for (const auto& c : controls) {
-            SCOPED_TRACE(c.name);
-            EXPECT_EQ(c.control->objectName(), c.name);
-            EXPECT_EQ(c.control->toolTip(), c.toolTip);
-            if (auto* button = qobject_cast<QPushButton*>(c.control)) {
-                EXPECT_EQ(button->text(), c.caption);
-                EXPECT_FALSE(button->isDefault() || button->autoDefault());
-            } else if (auto* label = qobject_cast<QLabel*>(c.control)) {
-                EXPECT_EQ(label->text(), c.caption);
-            }
-        }
+        CheckControls(controls);
         EXPECT_FALSE(w.cmdRemoveSeries->icon().isNull());
         EXPECT_FALSE(w.lAction->isVisible());
-        EXPECT_EQ(MaxTyped(w.tName), 50);
-        EXPECT_EQ(MaxTyped(w.tSubName), 50);
         EXPECT_FALSE(w.SelScoring->isEditable());
         EXPECT_FALSE(w.SelDiscards->isEditable());
         for (QListWidget* list : {w.listSchedule, w.listClassSplits})

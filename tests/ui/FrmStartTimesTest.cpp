@@ -78,34 +78,21 @@ TEST_F(FrmStartTimesTest, ControlsCarryTheirNamesTextsLimitsAndTabOrder)
 {
     StartTimes([&](frmStartTimes& w) {
         EXPECT_EQ(w.windowTitle(), "Class start times and remarks");
-        const struct
-        {
-            QLabel* label;
-            const char* name;
-            QString caption;
-        } labels[] = {
-            {w.lSeries, "lSeries", "Summer"},    {w.lRace, "lRace", "Summer 1 - 05/03/2009"},
-            {w.Label12, "Label12", "Class"},     {w.lClass, "lClass", "Alpha"},
-            {w.Label4, "Label4", "Start time"},  {w.Label3, "Label3", "Start date"},
-            {w.Label1, "Label1", "Header note"}, {w.Label2, "Label2", "Footnote"},
+        const ControlRow labels[] = {
+            {w.lSeries, "lSeries", "Summer", ""},
+            {w.lRace, "lRace", "Summer 1 - 05/03/2009", ""},
+            {w.Label12, "Label12", "Class", ""},
+            {w.lClass, "lClass", "Alpha", ""},
+            {w.Label4, "Label4", "Start time", ""},
+            {w.Label3, "Label3", "Start date", ""},
+            {w.Label1, "Label1", "Header note", ""},
+            {w.Label2, "Label2", "Footnote", ""},
         };
-        for (const auto& l : labels) {
-            SCOPED_TRACE(l.name);
-            EXPECT_EQ(l.label->objectName(), l.name);
-            EXPECT_EQ(l.label->text(), l.caption);
-        }
-        const struct
-        {
-            QWidget* control;
-            const char* name;
-            QString caption;
-            QString toolTip;
-            int maxLength;
-            bool enabled;
-        } controls[] = {
+        CheckControls(labels);
+        const ControlRow controls[] = {
             {w.tTime, "tTime", "",
              "Actual start time for the class in hhmm format (for example 1020)", 4, true},
-            {w.tDate, "tDate", "05/03/2009",
+            {w.tDate, "tDate", "",
              "Actual start date for the class  in dd/mm/yy format (for example 18/04/03)", 10,
              true},
             {w.tComment, "tComment", "", "Text to appear above the results for the class", 255,
@@ -119,32 +106,16 @@ TEST_F(FrmStartTimesTest, ControlsCarryTheirNamesTextsLimitsAndTabOrder)
             {w.cmdCancel, "cmdCancel", "Cancel", "Close the form without saving any changes", 0,
              true},
         };
-        for (const auto& c : controls) {
-            SCOPED_TRACE(c.name);
-            EXPECT_EQ(c.control->objectName(), c.name);
-            EXPECT_EQ(c.control->toolTip(), c.toolTip);
-            EXPECT_EQ(c.control->isEnabled(), c.enabled);
-            if (auto* box = qobject_cast<QLineEdit*>(c.control)) {
-                EXPECT_EQ(MaxTyped(box), c.maxLength);
-                EXPECT_EQ(box->text(), c.caption);
-            } else if (auto* note = qobject_cast<QPlainTextEdit*>(c.control)) {
-                EXPECT_EQ(MaxTyped(note), c.maxLength);
-                EXPECT_EQ(note->toPlainText(), c.caption);
-            } else if (auto* button = qobject_cast<QPushButton*>(c.control)) {
-                EXPECT_EQ(button->text(), c.caption);
-                EXPECT_FALSE(button->isDefault() || button->autoDefault());
-            }
-        }
+        CheckControls(controls);
+        EXPECT_EQ(w.tTime->text(), "");
+        EXPECT_EQ(w.tDate->text(), "05/03/2009");
+        EXPECT_EQ(w.tComment->toPlainText(), "");
+        EXPECT_EQ(w.tFootnote->toPlainText(), "");
         EXPECT_EQ(Focus(), w.tTime);
         EXPECT_EQ(ui.helpFile, HelpFolder + "Results.chm");
 
-        QStringList order{Focus()->objectName()};
-        for (int i = 0; i < 7; ++i) {
-            Key(w, Qt::Key_Tab);
-            order << (Focus() ? Focus()->objectName() : QString());
-        }
-        EXPECT_EQ(order, QStringList({"tTime", "tDate", "tComment", "tFootnote", "cmdOK",
-                                      "cmdCancel", "tTime", "tDate"}))
+        EXPECT_EQ(TabOrder(w, w.tTime, 7), QStringList({"tTime", "tDate", "tComment", "tFootnote",
+                                                        "cmdOK", "cmdCancel", "tTime", "tDate"}))
             << "a disabled Copy takes no focus";
     });
     // A start row for every class, made at load.
