@@ -43,6 +43,12 @@ inline QStringList Lines(const QListWidget* list)
     return lines;
 }
 
+// The Id of a combo box's selected entry, 0 when none is selected.
+inline int Selected(const QComboBox* list)
+{
+    return list->currentIndex() < 0 ? 0 : list->currentData().toInt();
+}
+
 inline QWidget* Focus()
 {
     return QApplication::focusWidget();

@@ -62,11 +62,6 @@ protected:
         main->cmdBoats->click();
     }
 
-    static int Selected(const QComboBox* list)
-    {
-        return list->currentIndex() < 0 ? 0 : list->currentData().toInt();
-    }
-
     BoatsNavigator* boatsNavigator = nullptr; // owned by `navigator`
     int irc = 0, ann = 0, bob = 0, laser = 0, topper = 0, mirror = 0;
     int aurora = 0, mistral = 0, zephyr = 0, tcf95 = 0, tcf97 = 0;

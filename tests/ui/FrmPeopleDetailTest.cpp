@@ -46,10 +46,6 @@ protected:
         main->cmdPeople->click();
     }
 
-    static int Selected(const QComboBox* list)
-    {
-        return list->currentIndex() < 0 ? 0 : list->currentData().toInt();
-    }
     static void TypeInto(QLineEdit* box, const QString& text)
     {
         box->setFocus();
