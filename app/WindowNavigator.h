@@ -9,20 +9,20 @@ class WindowNavigator : public Navigator
 public:
     using Navigator::Navigator;
 
-    bool ShowSeries(frmMain& opener) override;
-    bool ShowEntryDetail(frmMain& opener) override;
-    bool ShowResults(frmMain& opener) override;
-    bool ShowReport(frmMain& opener) override;
-    bool ShowBoatDetail(QWidget& opener) override;
-    bool ShowPeopleDetail(QWidget& opener) override;
-    bool ShowScoring(QWidget& opener) override;
-    bool ShowOptions(QWidget& opener) override;
-    bool ShowClassDetail(frmSeries& opener) override;
-    bool ShowRaceDetail(frmSeries& opener) override;
-    bool ShowSelectBoat(frmResults& opener) override;
-    bool ShowStartTimes(QWidget& opener) override;
-    bool ShowBoatModel(frmBoatDetail& opener) override;
-    bool ShowHandicapDetail(frmBoatDetail& opener) override;
+    void ShowSeries(frmMain& opener) override;
+    void ShowEntryDetail(frmMain& opener) override;
+    void ShowResults(frmMain& opener) override;
+    void ShowReport(frmMain& opener) override;
+    void ShowBoatDetail(QWidget& opener) override;
+    void ShowPeopleDetail(QWidget& opener) override;
+    void ShowScoring(QWidget& opener) override;
+    void ShowOptions(QWidget& opener) override;
+    void ShowClassDetail(frmSeries& opener) override;
+    void ShowRaceDetail(frmSeries& opener) override;
+    void ShowSelectBoat(frmResults& opener) override;
+    void ShowStartTimes(QWidget& opener) override;
+    void ShowBoatModel(frmBoatDetail& opener) override;
+    void ShowHandicapDetail(frmBoatDetail& opener) override;
 
     void ShowNewBoat(int Id) override;
 };

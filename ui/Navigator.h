@@ -34,24 +34,22 @@ public:
     Navigator(const Navigator&) = delete;
     Navigator& operator=(const Navigator&) = delete;
 
-    // Each returns when the window has closed: true when there was a window (its opener has
-    // refreshed), false when the window is not part of the program yet (only its name is
-    // recorded, so the opener's checks run and nothing opens).
-    virtual bool ShowSeries(frmMain& opener) = 0;
-    virtual bool ShowEntryDetail(frmMain& opener) = 0;
-    virtual bool ShowResults(frmMain& opener) = 0;
-    virtual bool ShowReport(frmMain& opener) = 0;
-    virtual bool ShowBoatDetail(QWidget& opener) = 0;
-    virtual bool ShowPeopleDetail(QWidget& opener) = 0;
-    virtual bool ShowScoring(QWidget& opener) = 0;
-    virtual bool ShowOptions(QWidget& opener) = 0;
-    virtual bool ShowClassDetail(frmSeries& opener) = 0;
-    virtual bool ShowRaceDetail(frmSeries& opener) = 0;
-    virtual bool ShowSelectBoat(frmResults& opener) = 0;
+    // Each returns when the window has closed and its opener has refreshed.
+    virtual void ShowSeries(frmMain& opener) = 0;
+    virtual void ShowEntryDetail(frmMain& opener) = 0;
+    virtual void ShowResults(frmMain& opener) = 0;
+    virtual void ShowReport(frmMain& opener) = 0;
+    virtual void ShowBoatDetail(QWidget& opener) = 0;
+    virtual void ShowPeopleDetail(QWidget& opener) = 0;
+    virtual void ShowScoring(QWidget& opener) = 0;
+    virtual void ShowOptions(QWidget& opener) = 0;
+    virtual void ShowClassDetail(frmSeries& opener) = 0;
+    virtual void ShowRaceDetail(frmSeries& opener) = 0;
+    virtual void ShowSelectBoat(frmResults& opener) = 0;
     // Reads the main window's series and race, whoever opens it.
-    virtual bool ShowStartTimes(QWidget& opener) = 0;
-    virtual bool ShowBoatModel(frmBoatDetail& opener) = 0;
-    virtual bool ShowHandicapDetail(frmBoatDetail& opener) = 0;
+    virtual void ShowStartTimes(QWidget& opener) = 0;
+    virtual void ShowBoatModel(frmBoatDetail& opener) = 0;
+    virtual void ShowHandicapDetail(frmBoatDetail& opener) = 0;
 
     // Hands a saved boat to the open entries window; does nothing while none is open.
     virtual void ShowNewBoat(int Id) = 0;
@@ -69,16 +67,14 @@ public:
     frmMain* MainWindow() const { return m_main; }
 
     // How an opened window runs: modally (exec) unless a test installs its own runner, which
-    // is given the window's name, the window and its opener (both nullptr while the window does
-    // not exist yet), and may record the opening or drive the window instead of a user.
-    using Runner = std::function<void(const QString& name, QDialog* window, QWidget* opener)>;
+    // is given the window's name, the window and its opener, and may record the opening or
+    // drive the window instead of a user.
+    using Runner = std::function<void(const QString& name, QDialog& window, QWidget& opener)>;
     void SetRunner(Runner runner) { m_run = std::move(runner); }
 
 protected:
-    // Runs `window` over `opener` and lets the opener refresh afterwards; true.
-    bool Open(const QString& name, QWidget& opener, std::unique_ptr<QDialog> window);
-    // The opening of a window that is not part of the program yet: only its name; false.
-    bool Record(const QString& name);
+    // Runs `window` over `opener` and lets the opener refresh afterwards.
+    void Open(const QString& name, QWidget& opener, std::unique_ptr<QDialog> window);
 
     clResults& m_results;
     UiServices& m_ui;

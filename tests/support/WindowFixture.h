@@ -38,17 +38,15 @@ protected:
     // Makes `nav`'s openings recorded and, where a test asks, driven.
     void RunOpenings(Navigator& nav)
     {
-        nav.SetRunner([this](const QString& name, QDialog* window, QWidget* opener) {
+        nav.SetRunner([this](const QString& name, QDialog& window, QWidget& opener) {
             opened << name;
-            if (window == nullptr)
-                return;
             auto driven = drives.find(name);
             if (driven != drives.end() && !driven->second.empty()) {
                 auto action = std::move(driven->second.front());
                 driven->second.pop_front();
-                RunDriven(*window, *opener, action);
+                RunDriven(window, opener, action);
             } else if (onOpen) {
-                onOpen(name, window);
+                onOpen(name, &window);
             }
         });
     }

@@ -17,9 +17,9 @@ public:
     using WindowNavigator::WindowNavigator;
     void ShowNewBoat(int Id) override { newBoats.push_back(Id); }
     // An entries window that does nothing but stay open while its test runs.
-    bool ShowStandInEntries(QWidget& opener)
+    void ShowStandInEntries(QWidget& opener)
     {
-        return Open(QStringLiteral("frmEntryDetail"), opener,
+        Open(QStringLiteral("frmEntryDetail"), opener,
                     std::make_unique<FormDialog>(&opener));
     }
     std::vector<int> newBoats;

@@ -48,7 +48,7 @@ protected:
             ran = true;
             action(w);
         });
-        EXPECT_TRUE(navigator->ShowStartTimes(m));
+        navigator->ShowStartTimes(m);
         EXPECT_TRUE(ran) << "the start times window did not open";
     }
 

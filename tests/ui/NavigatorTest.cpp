@@ -26,11 +26,10 @@ class ProbeNavigator : public WindowNavigator
 {
 public:
     using WindowNavigator::WindowNavigator;
-    bool ShowProbe(const QString& name, QWidget& opener)
+    void ShowProbe(const QString& name, QWidget& opener)
     {
-        return Open(name, opener, std::make_unique<Probe>(opener));
+        Open(name, opener, std::make_unique<Probe>(opener));
     }
-    bool RecordProbe(const QString& name) { return Record(name); }
 };
 
 // The main window's refreshes are seen by the help file it sets each time.
@@ -67,12 +66,12 @@ TEST_F(NavigatorTest, NestedOpeningsRefreshEachOpenerOnceAfterItsWindowCloses)
             EXPECT_TRUE(probes->IsOpen("inner"));
             EXPECT_EQ(inner.parentWidget(), &outer);
         });
-        EXPECT_TRUE(probes->ShowProbe("inner", outer));
+        probes->ShowProbe("inner", outer);
         EXPECT_FALSE(probes->IsOpen("inner"));
         outerAfterInner = outer.activations - before;
         ui.helpFile.clear();
     });
-    EXPECT_TRUE(probes->ShowProbe("outer", *main));
+    probes->ShowProbe("outer", *main);
     EXPECT_EQ(outerAfterInner, 1);
     EXPECT_FALSE(probes->IsOpen("outer"));
     EXPECT_EQ(probes->OpenWindow<Probe>("outer"), nullptr);
@@ -99,16 +98,11 @@ TEST_F(NavigatorTest, SameWindowTwiceFindsItsOwnActionAndANewWindow)
     EXPECT_EQ(opened, QStringList({"probe", "probe", "probe"}));
 }
 
-TEST_F(NavigatorTest, WindowsNotBuiltYetAreRecordedOnlyAndRefreshNothing)
+TEST_F(NavigatorTest, ANewBoatWithoutAnOpenEntriesWindowChangesNothing)
 {
     SelectedId = 5;
-    ui.helpFile.clear();
-    EXPECT_FALSE(probes->RecordProbe("frmLater"));
-    EXPECT_EQ(opened, QStringList{"frmLater"});
-    EXPECT_TRUE(ui.helpFile.isEmpty()); // the main window did not refresh
-    EXPECT_FALSE(probes->IsOpen("frmLater"));
-
-    navigator->ShowNewBoat(3); // no entries window is open: nothing happens
+    navigator->ShowNewBoat(3);
     EXPECT_EQ(SelectedId, 5);
+    EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(messages.shown.empty());
 }
