@@ -288,10 +288,12 @@ void frmBoatDetail::ShowDetails()
         mId = SelBoat->currentData().toInt();
     QString sName;
     QString sSailNo;
+    bool bRead = true; // the boat's details were read, or a new boat needs none
     if (mId != 0) {
         RecordTable vBoat;
         sMsg = gResults.GetBoatDetails(mId, vBoat);
-        if (sMsg.isEmpty()) {
+        bRead = sMsg.isEmpty();
+        if (bRead) {
             // The saved values first, so that filling the controls never counts as a change.
             sName = ToText(vBoat(0, 0));
             sSailNo = ToText(vBoat(2, 0));
@@ -303,6 +305,8 @@ void frmBoatDetail::ShowDetails()
                 mModel = 0;
             if (!SelectOrNone(SelOwner, mOwner))
                 mOwner = 0;
+            // A failed handicap read still shows the boat's own name and sail number: the
+            // saved values are already this boat's.
             sMsg = ShowHandicaps();
         } else {
             // The fields still show the boat before: the pick must not point elsewhere, or a
@@ -322,7 +326,7 @@ void frmBoatDetail::ShowDetails()
         SelModel->setCurrentIndex(-1);
         SelOwner->setCurrentIndex(-1);
     }
-    if (sMsg.isEmpty()) {
+    if (bRead) {
         m_shownId = mId;
         tName->setText(sName);
         tSailNo->setText(sSailNo);

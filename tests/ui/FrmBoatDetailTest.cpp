@@ -507,3 +507,23 @@ TEST_F(FrmBoatDetailTest, AddOwnerHandsOverAndANewPersonBecomesTheOwner)
     });
     EXPECT_EQ(ui.questions.size(), 0u); // the test's window closes past the question
 }
+
+TEST_F(FrmBoatDetailTest, HandicapsThatCannotBeReadLeaveThePickedBoatShownWhole)
+{
+    WithBoats([&](frmBoatDetail& w) {
+        club->Exec("ALTER TABLE Handicap RENAME TO HandicapAway");
+        SelectItemData(w.SelBoat, mistral);
+        club->Exec("ALTER TABLE HandicapAway RENAME TO Handicap");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+        // The fields show the boat whose details were read, so nothing counts as a change and
+        // no save can write one boat's name over another.
+        EXPECT_EQ(w.tName->text(), "Mistral");
+        EXPECT_EQ(w.tSailNo->text(), "GBR 12");
+        EXPECT_EQ(Selected(w.SelModel), topper);
+        EXPECT_FALSE(w.cmdOK->isEnabled());
+        w.close();
+    });
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_EQ(club->Value("SELECT BoatName FROM Boat WHERE Id = ?", {mistral}), "Mistral");
+}
