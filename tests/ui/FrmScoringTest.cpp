@@ -239,7 +239,10 @@ TEST_F(FrmScoringTest, ControlsCarryTheirNamesTextsLimitsAndTabOrder)
 
 TEST_F(FrmScoringTest, LoadShowsTheFirstSystemAndRule)
 {
-    AddScoring("Moderate");
+    const int moderate = AddScoring("Moderate");
+    // Any base but 0 counts as starters; an empty one as entrants.
+    club->Exec("UPDATE Points SET Base = NULL WHERE Scoring = ? AND Status = 4", {moderate});
+    club->Exec("UPDATE Points SET Base = 2 WHERE Scoring = ? AND Status = 1", {moderate});
     Scoring([&](frmScoring& w) {
         EXPECT_EQ(Items(w.SelScoring), QStringList({"Low point", "Moderate"}));
         EXPECT_EQ(w.SelScoring->currentText(), "Low point");
@@ -255,6 +258,8 @@ TEST_F(FrmScoringTest, LoadShowsTheFirstSystemAndRule)
         EXPECT_EQ(Boxes(w), QStringList({"10", "20", "30", "40", "50", "60", "70", "2", "2", "2",
                                          "", "", ""}));
         EXPECT_EQ(w.SelBase->currentText(), "No of entrants");
+        EXPECT_EQ(w.SelBaseDSQ->currentText(), "No of starters");
+        EXPECT_EQ(w.SelbaseDNC->currentText(), "No of entrants");
     });
     EXPECT_TRUE(Shown().isEmpty());
 }
