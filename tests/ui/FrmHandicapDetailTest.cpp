@@ -238,3 +238,18 @@ TEST_F(FrmHandicapDetailTest, SavesAreHandedToAnOpenEntriesWindowOnly)
     boatsNavigator->ShowStandInEntries(*main);
     EXPECT_EQ(boatsNavigator->newBoats, std::vector<int>({aurora, aurora}));
 }
+
+TEST_F(FrmHandicapDetailTest, NamesHoldingMarkupAreShownAsTyped)
+{
+    const QString boat = QStringLiteral("<b>Aurora</b> & 'Co'");
+    const QString type = QStringLiteral("<i>Club</i>");
+    club->Exec("UPDATE Boat SET BoatName = ? WHERE Id = ?", {boat, aurora});
+    club->Exec("UPDATE HandicapType SET Description = ? WHERE Id = ?",
+               {type, kDefaultHandicapType});
+    WithDialog(0, true, [&](frmHandicapDetail& d) {
+        EXPECT_EQ(d.lBoat->text(), boat);
+        EXPECT_EQ(d.Heading->text(), "Revise " + type + " handicap value for");
+        for (const QLabel* label : {d.lBoat, d.Heading})
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    });
+}
