@@ -246,6 +246,9 @@ QString frmEntryDetail::ShowPeople(int Id)
 QString frmEntryDetail::ShowNewBoat(int Id)
 {
     RShow[2]->setChecked(true);
+    // With all boats already listed the choice relists nothing: ask about the edits while the
+    // entrant they name is still listed, or a Yes could not save them.
+    ConfirmSave();
     // Refilled when the entry is shown: a person added meanwhile is listed.
     EmptyList(SelEntrant);
     ShowMessage(ShowEntries(Id));

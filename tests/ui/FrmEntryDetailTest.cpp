@@ -489,6 +489,35 @@ TEST_F(FrmEntryDetailTest, BoatButtonsOpenTheBoatsWindowAndASavedBoatIsShown)
     EXPECT_TRUE(Shown().isEmpty()) << Shown().join("|").toStdString();
 }
 
+TEST_F(FrmEntryDetailTest, ABoatHandedOverWhileAllBoatsAreListedAsksToSaveTheEditsFirst)
+{
+    // The edits are those of the entry on show, asked about before its fields are refilled.
+    const struct
+    {
+        bool yes;
+        QStringList stored;
+    } cases[] = {
+        {true, {"Spring 1", "Spring 2", "Spring 3"}},
+        {false, {"Spring 1", "Spring 2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yes ? "yes" : "no");
+        club->Exec("DELETE FROM EntryList WHERE Schedule = ?", {spring3});
+        ui.questions.clear();
+        Entries([&](frmEntryDetail& w) {
+            ShowBoat(w, beta);
+            Tick(w.listSchedule, 2, true);
+            ui.answers = {c.yes};
+            navigator->ShowNewBoat(alpha);
+            EXPECT_EQ(ui.questions.size(), 1u);
+            EXPECT_EQ(w.iBoat, alpha);
+            EXPECT_FALSE(w.bChanged);
+        });
+        EXPECT_EQ(EntryListOf(beta), c.stored);
+    }
+    EXPECT_TRUE(Shown().isEmpty()) << Shown().join("|").toStdString();
+}
+
 TEST_F(FrmEntryDetailTest, CancelAsksBeforeClosingTheCloseBoxDropsChanges)
 {
     const struct
