@@ -387,6 +387,7 @@ QString frmPeopleDetail::SaveDetails()
             SelPerson->setEnabled(true);
             SelPerson->setFocus();
             SetChanged(false);
+            m_shownId = mId; // the fields now show the saved person, also a new one
             // Asking the navigator builds no window: only an open, shown boats window counts.
             frmBoatDetail* boats = m_navigator.OpenWindow<frmBoatDetail>(kBoatsWindow);
             if (boats != nullptr && boats->isVisible()) {

@@ -51,6 +51,30 @@ protected:
         box->setFocus();
         Type(*box, text);
     }
+    // Runs `action` at the next event of that type sent to `target`: a failure made to
+    // happen between two steps of one handler.
+    template <class Action> static void RunOnceOn(QObject* target, QEvent::Type type, Action action)
+    {
+        struct Once : QObject
+        {
+            QEvent::Type type;
+            Action action;
+            Once(QObject* target, QEvent::Type t, Action a)
+                : QObject(target), type(t), action(std::move(a))
+            {
+            }
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == type) {
+                    parent()->removeEventFilter(this);
+                    action();
+                    deleteLater();
+                }
+                return false;
+            }
+        };
+        target->installEventFilter(new Once(target, type, std::move(action)));
+    }
     // Picks the entry of `Id` as the user's choice would.
     static void Pick(QComboBox* list, int Id) { list->setCurrentIndex(list->findData(Id)); }
     QString Stored(const char* column, int Id)
@@ -386,7 +410,28 @@ TEST_F(FrmPeopleDetailTest, FailedDetailLoadKeepsThePersonOnShowForTheNextSave)
         w.cmdOK->click();
         EXPECT_EQ(Stored("City", ann), "Ely");
         EXPECT_EQ(club->Count("People"), 3);
+
+        // A new person saved whose details then cannot be read back: the fields show that
+        // person, so the next OK changes it rather than adding another.
+        messages.shown.clear();
+        w.cmdAdd->click();
+        w.tForename->setText("Eve");
+        w.tSurname->setText("Eden");
+        RunOnceOn(w.SelPerson, QEvent::EnabledChange,
+                  [&] { club->Exec("ALTER TABLE People RENAME COLUMN EmailAddress TO Away"); });
+        w.cmdOK->click();
+        club->Exec("ALTER TABLE People RENAME COLUMN Away TO EmailAddress");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown[0].text.contains("GetPersonDetails"));
+        const int eve = club->Value("SELECT MAX(Id) FROM People").toInt();
+        EXPECT_EQ(Selected(w.SelPerson), eve);
+        EXPECT_EQ(w.tForename->text(), "Eve");
+        w.tCity->setText("Ely");
+        w.cmdOK->click();
+        EXPECT_EQ(Stored("City", eve), "Ely");
+        EXPECT_EQ(club->Count("People"), 4);
     });
+    EXPECT_TRUE(ui.questions.empty());
 }
 
 TEST_F(FrmPeopleDetailTest, DeleteIsRefusedForPeopleInUse)
