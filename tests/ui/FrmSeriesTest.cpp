@@ -1,5 +1,7 @@
 // The series window: loading, saving and its checks, the lines of the two lists, the removals,
 // closing, the status line and the openings of the class and race dialogs.
+#include <functional>
+
 #include <QIcon>
 
 #include "SeriesWindowFixture.h"
@@ -303,15 +305,36 @@ TEST_F(FrmSeriesTest, RemovingAFreeRaceOrClassReloadsAndDropsUnsavedEdits)
 
 TEST_F(FrmSeriesTest, RemovingASeriesWithRacesOrClassesIsRefusedBeforeAnyQuestion)
 {
-    club->Exec("DELETE FROM EntryList");
-    club->Exec("DELETE FROM Schedule");
-    OpenSeries(summer, [&](frmSeries& w) {
-        ASSERT_EQ(w.listClassSplits->count(), 1);
-        w.cmdRemoveSeries->click();
-    });
-    EXPECT_EQ(Shown(), QStringList{"Before removing a series, first remove any scheduled races "
-                                   "and classes"});
-    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
+    const struct
+    {
+        const char* left;
+        std::function<void()> leave;
+    } cases[] = {
+        {"one race",
+         [&] {
+             for (const char* table : {"EntryList", "Entrant", "Class"})
+                 club->Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+             club->Exec("DELETE FROM Schedule WHERE Id <> ?", {spring1});
+         }},
+        {"one class",
+         [&] {
+             club->Exec("DELETE FROM Schedule");
+             club->Class(summer, "Fast");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        messages.shown.clear();
+        c.leave();
+        OpenSeries(summer, [&](frmSeries& w) {
+            ASSERT_EQ(w.listSchedule->count() + w.listClassSplits->count(), 1);
+            w.cmdRemoveSeries->click();
+        });
+        EXPECT_EQ(Shown(), QStringList{"Before removing a series, first remove any scheduled "
+                                       "races and classes"});
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
+    }
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_EQ(club->Count("Series"), 1);
 }
