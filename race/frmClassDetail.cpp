@@ -46,7 +46,6 @@ void frmClassDetail::layoutControls()
 {
     Label1->setAlignment(Qt::AlignCenter);
     lSeries->setAlignment(Qt::AlignCenter);
-    lSeries->setTextFormat(Qt::PlainText);
     tTitle->setMinimumWidth(QFontMetrics(tTitle->font()).horizontalAdvance(QString(30, 'M')) / 2);
     SelHandicap->setMinimumContentsLength(20);
 

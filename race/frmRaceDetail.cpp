@@ -51,7 +51,6 @@ void frmRaceDetail::layoutControls()
 {
     Label1->setAlignment(Qt::AlignCenter);
     lSeries->setAlignment(Qt::AlignCenter);
-    lSeries->setTextFormat(Qt::PlainText);
 
     auto* fields = new QGridLayout;
     fields->addWidget(Label2, 0, 0);

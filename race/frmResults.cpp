@@ -127,9 +127,6 @@ void frmResults::createControls()
     lInfo = NewLabel(this, "lInfo", "");
     Label5 = NewLabel(this, "Label5", "F1 for Help");
 
-    // Titles, names and typed texts are shown as they stand, never as markup.
-    for (QLabel* label : {lSeries, lRace, lInfo})
-        label->setTextFormat(Qt::PlainText);
     QPalette red = lInfo->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     lInfo->setPalette(red);

@@ -81,9 +81,6 @@ void frmStartTimes::createControls()
 
 void frmStartTimes::layoutControls()
 {
-    // Series, race and class names are shown as they are stored.
-    for (QLabel* label : {lSeries, lRace, lClass})
-        label->setTextFormat(Qt::PlainText);
     tComment->setFixedHeight(tComment->fontMetrics().lineSpacing() * 4);
     tFootnote->setFixedHeight(tFootnote->fontMetrics().lineSpacing() * 4);
 

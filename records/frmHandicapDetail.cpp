@@ -62,9 +62,6 @@ void frmHandicapDetail::createControls()
     setWindowTitle(QStringLiteral("Handicap details"));
     Heading = NewLabel(this, "Heading", "Create new handicap for ");
     lBoat = NewLabel(this, "lBoat", QString());
-    // A boat's name and a type's description are shown as typed, markup and all.
-    Heading->setTextFormat(Qt::PlainText);
-    lBoat->setTextFormat(Qt::PlainText);
     SelHandicap = NewDropDownList(this, "SelHandicap", "Handicap type");
     SelHandicap->setFont(FixedWidthFont());
     tValue = NewTextBox(this, "tValue", 5, "Handicap value");

@@ -195,6 +195,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText); // names shown in labels are never read as markup
     return label;
 }
 
