@@ -29,6 +29,7 @@
 #include "Formats.h"
 #include "MessageRecorder.h"
 #include "UiRecorder.h"
+#include "WindowBench.h"
 #include "WindowNavigator.h"
 #include "clResults.h"
 #include "frmBoatDetail.h"
@@ -70,27 +71,6 @@ void WaitActive(QWidget& window)
         QCoreApplication::processEvents();
 }
 
-double Best(const std::function<void()>& run, const std::function<void()>& after)
-{
-    double best = 1e300;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-        after();
-    }
-    return best;
-}
-
-int failures = 0;
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "FAILED: %s\n", what);
-        ++failures;
-    }
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -133,16 +113,17 @@ int main(int argc, char** argv)
     openPeople(); // styles and fonts
     closePeople();
 
-    const double opening = Best(openPeople, closePeople);
-    const double reads = Best(
-        [&] {
-            RecordTable vPeople;
-            results.GetPeople(vPeople);
-            RecordTable vPerson;
-            results.GetPersonDetails(ToLong(vPeople(0, 0)), vPerson);
-            Check(vPeople.Rows() == kPeople && vPerson.Rows() == 1, "the reads");
-        },
-        [] {});
+    const double opening = BestOf(kRuns, {}, openPeople, closePeople);
+    const double reads =
+        BestOf(kRuns, {},
+               [&] {
+                   RecordTable vPeople;
+                   results.GetPeople(vPeople);
+                   RecordTable vPerson;
+                   results.GetPersonDetails(ToLong(vPeople(0, 0)), vPerson);
+                   Check(vPeople.Rows() == kPeople && vPerson.Rows() == 1, "the reads");
+               },
+               {});
 
     std::unique_ptr<frmBoatDetail> boats;
     const auto openBoats = [&] {
@@ -167,25 +148,26 @@ int main(int argc, char** argv)
     openBoats(); // its own styles and fonts
     closeBoats();
 
-    const double boatsOpening = Best(openBoats, closeBoats);
-    const double boatsReads = Best(
-        [&] {
-            RecordTable vModels;
-            results.GetModels(vModels);
-            RecordTable vPeople;
-            results.GetPeople(vPeople);
-            RecordTable vBoats;
-            results.GetBoats(vBoats);
-            const int boat = ToLong(vBoats(0, 0));
-            RecordTable vBoat;
-            results.GetBoatDetails(boat, vBoat);
-            RecordTable vHandicaps;
-            results.GetHandicaps(boat, vHandicaps);
-            Check(vModels.Rows() == kModels && vPeople.Rows() == kPeople &&
-                      vBoats.Rows() == kBoats && vBoat.Rows() == 1 && vHandicaps.Rows() == 3,
-                  "the boats window's reads");
-        },
-        [] {});
+    const double boatsOpening = BestOf(kRuns, {}, openBoats, closeBoats);
+    const double boatsReads =
+        BestOf(kRuns, {},
+               [&] {
+                   RecordTable vModels;
+                   results.GetModels(vModels);
+                   RecordTable vPeople;
+                   results.GetPeople(vPeople);
+                   RecordTable vBoats;
+                   results.GetBoats(vBoats);
+                   const int boat = ToLong(vBoats(0, 0));
+                   RecordTable vBoat;
+                   results.GetBoatDetails(boat, vBoat);
+                   RecordTable vHandicaps;
+                   results.GetHandicaps(boat, vHandicaps);
+                   Check(vModels.Rows() == kModels && vPeople.Rows() == kPeople &&
+                             vBoats.Rows() == kBoats && vBoat.Rows() == 1 && vHandicaps.Rows() == 3,
+                         "the boats window's reads");
+               },
+               {});
 
     std::printf("people window, %d people, best of %d runs\n", kPeople, kRuns);
     std::printf("(a) opening: load, list, show, activation %8.2f ms\n", opening);

@@ -31,6 +31,7 @@
 #include "Formats.h"
 #include "MessageRecorder.h"
 #include "UiRecorder.h"
+#include "WindowBench.h"
 #include "WindowNavigator.h"
 #include "clResults.h"
 #include "frmMain.h"
@@ -147,31 +148,6 @@ public:
     std::unique_ptr<frmResults> window;
 };
 
-double Best(
-    const std::function<void()>& prepare, const std::function<void()>& run,
-    const std::function<void()>& after = [] {})
-{
-    double best = 1e300;
-    for (int i = 0; i < kRuns; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-        after();
-    }
-    return best;
-}
-
-int failures = 0;
-void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "FAILED: %s\n", what);
-        ++failures;
-    }
-}
-
 // The 60 finishes stored as typed.
 void CheckTyped(const Race& race)
 {
@@ -222,7 +198,8 @@ int main(int argc, char** argv)
     };
 
     // (a) typed through the window.
-    const double typed = Best(
+    const double typed = BestOf(
+        kRuns,
         [&] {
             fresh240();
             session->Open();
@@ -230,7 +207,8 @@ int main(int argc, char** argv)
         [&] { TypeResults(session->window->windowHandle()); }, checkTyped);
 
     // (a') the same typing with the window not repainting: (a) - (a') is the repainting.
-    const double unpainted = Best(
+    const double unpainted = BestOf(
+        kRuns,
         [&] {
             fresh240();
             session->Open().setUpdatesEnabled(false);
@@ -238,8 +216,8 @@ int main(int argc, char** argv)
         [&] { TypeResults(session->window->windowHandle()); }, checkTyped);
 
     // (b) the same engine calls made directly.
-    const double direct = Best(
-        fresh240,
+    const double direct = BestOf(
+        kRuns, fresh240,
         [&] {
             clResults& results = *session->results;
             for (int i = 0; i < kTyped; ++i) {
@@ -259,8 +237,8 @@ int main(int argc, char** argv)
 
     // (c) the opening and (d) its reads, on 240 and on 480 entrants.
     const auto opening = [&](const std::function<void()>& fresh, int entrants) {
-        return Best(
-            fresh, [&] { session->Open(); },
+        return BestOf(
+            kRuns, fresh, [&] { session->Open(); },
             [&] {
                 Check(session->window->SelEntry->count() == entrants, "every entrant listed");
                 Check(session->ui.beeps == 0 && messages.shown.empty(), "opened without a message");
@@ -268,8 +246,8 @@ int main(int argc, char** argv)
             });
     };
     const auto reads = [&](const std::function<void()>& fresh, int entrants) {
-        return Best(
-            fresh,
+        return BestOf(
+            kRuns, fresh,
             [&] {
                 clResults& results = *session->results;
                 const int series = session->main->SelSeries->currentData().toInt();
