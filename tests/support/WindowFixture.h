@@ -97,6 +97,21 @@ protected:
         });
     }
 
+    // Opens the window `name` with the main window's `button` (starting the main window when it
+    // is not there yet) and runs `action` with it; fails the test when the window did not open.
+    template <class Window, class Action>
+    void OpenFromMain(QPushButton* frmMain::*button, const QString& name, Action action)
+    {
+        frmMain& m = main ? *main : StartMain();
+        bool ran = false;
+        Drive<Window>(name, [&](Window& w) {
+            ran = true;
+            action(w);
+        });
+        (m.*button)->click();
+        EXPECT_TRUE(ran) << name.toStdString() << " did not open";
+    }
+
 public:
     // Keys through the window, so that they take the real road to its focus widget.
     static void Key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})

@@ -14,14 +14,7 @@ protected:
     // Opens the window with the main window's Options button and runs `action` in it.
     template <class Action> void Options(Action action)
     {
-        frmMain& m = main ? *main : StartMain();
-        bool ran = false;
-        Drive<frmOptions>("frmOptions", [&](frmOptions& w) {
-            ran = true;
-            action(w);
-        });
-        m.cmdSettings->click();
-        EXPECT_TRUE(ran) << "the options window did not open";
+        OpenFromMain<frmOptions>(&frmMain::cmdSettings, "frmOptions", action);
     }
 
     QVariant Stored(const QString& parameter)

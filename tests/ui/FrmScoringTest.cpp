@@ -41,14 +41,7 @@ protected:
     // Opens the window with the main window's Scoring button and runs `action` in it.
     template <class Action> void Scoring(Action action)
     {
-        frmMain& m = main ? *main : StartMain();
-        bool ran = false;
-        Drive<frmScoring>("frmScoring", [&](frmScoring& w) {
-            ran = true;
-            action(w);
-        });
-        m.cmdScoring->click();
-        EXPECT_TRUE(ran) << "the scoring window did not open";
+        OpenFromMain<frmScoring>(&frmMain::cmdScoring, "frmScoring", action);
     }
 
     // A system's Points rows "Status|Place|Base|Value|MinValue", by status and place.

@@ -37,14 +37,7 @@ protected:
             club->Setting("LastSeries", QString::number(series));
         if (main)
             main->Form_Activate();
-        frmMain& w = main ? *main : StartMain();
-        bool ran = false;
-        Drive<frmSeries>("frmSeries", [&](frmSeries& s) {
-            ran = true;
-            action(s);
-        });
-        w.cmdSeries->click();
-        EXPECT_TRUE(ran) << "the series window did not open";
+        OpenFromMain<frmSeries>(&frmMain::cmdSeries, "frmSeries", action);
     }
 
     int summer = 0;
