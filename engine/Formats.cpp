@@ -28,13 +28,67 @@ DateOrder LocaleDateOrder(const QLocale& locale)
     return DateOrder::DMY;
 }
 
+// A mark that separates the numbers of a date ("/", ".", "-"): no letter, digit, blank, quote
+// or direction mark.
+bool IsDateMark(QChar c)
+{
+    return !c.isLetterOrNumber() && !c.isSpace() && c != QLatin1Char('\'') &&
+           c.category() != QChar::Other_Format;
+}
+
+// The mark between the first two numbers of the locale's short date form ("." of "dd.MM.yy",
+// "/" of Arabic "d\u200f/M\u200f/yyyy"); "/" where no two numbers meet, as in the C locale's
+// "d MMM yyyy".
 QString LocaleDateSeparator(const QLocale& locale)
 {
     const QString format = locale.dateFormat(QLocale::ShortFormat);
-    for (QChar c : format)
-        if (!c.isLetter())
-            return QString(c);
+    qsizetype numberEnd = -1; // just after the last field while it was a number
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c != QLatin1Char('d') && c != QLatin1Char('M') && c != QLatin1Char('y')) {
+            ++i;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == c)
+            ++run;
+        const bool number = c == QLatin1Char('y') || run <= 2;
+        if (number && numberEnd >= 0) {
+            for (QChar between : QStringView(format).mid(numberEnd, i - numberEnd))
+                if (IsDateMark(between))
+                    return QString(between);
+            break;
+        }
+        numberEnd = number ? i + run : -1;
+        i += run;
+    }
     return QStringLiteral("/");
+}
+
+// The literal text after the last field of the locale's short date form, unquoted: the era
+// mark " \u0433." of Bulgarian "d.MM.yy '\u0433'.", the "." of Hungarian "yyyy. MM. dd.".
+QString LocaleDateSuffix(const QLocale& locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression lastField(QStringLiteral("[dMy](?!.*[dMy])"));
+    const auto match = lastField.match(format);
+    QString suffix = match.hasMatch() ? format.mid(match.capturedEnd()) : QString();
+    return suffix.remove(QLatin1Char('\'')).trimmed();
+}
+
+// The text with every decimal digit as an ASCII digit and without direction marks, as the
+// short date forms of some scripts write them (Arabic-Indic, Persian, Bengali, Adlam).
+QString PlainDigits(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::category(c) == QChar::Number_DecimalDigit)
+            plain += QChar(u'0' + QChar::digitValue(c));
+        else if (QChar::category(c) != QChar::Other_Format)
+            plain += QString::fromUcs4(&c, 1);
+    }
+    return plain;
 }
 
 int PivotYear(int year, int digits)
@@ -57,36 +111,40 @@ int MonthFromName(const QString& name)
     return 0;
 }
 
-std::optional<QDate> ParseDatePart(const QString& text)
+// A date text without a time of day, its digits already plain.
+std::optional<QDate> ParseDatePart(QString text)
 {
-    static const QRegularExpression iso(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})$)"));
-    static const QRegularExpression numeric(
-        QStringLiteral(R"(^(\d{1,4})([/.\-])(\d{1,2})\2(\d{1,4})$)"));
+    // Numbers separated by "/", "." or "-" with blanks after, or by blanks alone; a trailing
+    // mark as in "2026. 12. 19.".
+    static const QRegularExpression numeric(QStringLiteral(
+        R"(^([0-9]{1,4})(?:[/.\-] *| +)([0-9]{1,2})(?:[/.\-] *| +)([0-9]{1,4})[/.\-]?$)"));
     static const QRegularExpression named(
-        QStringLiteral(R"(^(\d{1,2})[\s\-]+([^\d\s\-.,]+)\.?[\s\-,]+(\d{2}|\d{4})$)"));
+        QStringLiteral(R"(^([0-9]{1,2})[\s\-]+([^\d\s\-.,]+)\.?[\s\-,]+([0-9]{2}|[0-9]{4})$)"));
 
+    const QLocale locale = UserLocale();
+    const QString suffix = LocaleDateSuffix(locale);
+    if (!suffix.isEmpty() && text.endsWith(suffix, Qt::CaseInsensitive)) {
+        text.chop(suffix.size());
+        text = text.trimmed();
+    }
     int y = 0, m = 0, d = 0;
-    if (auto match = iso.match(text); match.hasMatch()) {
-        y = match.captured(1).toInt();
-        m = match.captured(2).toInt();
-        d = match.captured(3).toInt();
-    } else if (auto match = numeric.match(text); match.hasMatch()) {
-        const QString a = match.captured(1), b = match.captured(3), c = match.captured(4);
-        DateOrder order = LocaleDateOrder(UserLocale());
+    if (auto match = numeric.match(text); match.hasMatch()) {
+        const QString a = match.captured(1), b = match.captured(2), c = match.captured(3);
+        // A year of more than two digits stands first or last; two-digit numbers take the
+        // locale's own order, year first included.
+        DateOrder order = LocaleDateOrder(locale);
         if (a.size() > 2)
             order = DateOrder::YMD;
-        else if (order == DateOrder::YMD)
-            order = DateOrder::DMY; // a short first field is no year
+        else if (c.size() > 2 && order == DateOrder::YMD)
+            order = DateOrder::DMY;
+        const QString& year = order == DateOrder::YMD ? a : c;
+        if (year.size() == 3 || (order == DateOrder::YMD && c.size() > 2))
+            return std::nullopt;
+        y = PivotYear(year.toInt(), int(year.size()));
         if (order == DateOrder::YMD) {
-            if (c.size() > 2)
-                return std::nullopt;
-            y = a.toInt();
             m = b.toInt();
             d = c.toInt();
         } else {
-            if (c.size() == 3)
-                return std::nullopt;
-            y = PivotYear(c.toInt(), int(c.size()));
             d = (order == DateOrder::DMY ? a : b).toInt();
             m = (order == DateOrder::DMY ? b : a).toInt();
         }
@@ -280,7 +338,7 @@ std::optional<QDateTime> ParseUserDateTime(const QString& text)
 {
     static const QRegularExpression withTime(
         QStringLiteral(R"(^(.*?)(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
-    const QString trimmed = text.trimmed();
+    const QString trimmed = PlainDigits(text).trimmed();
     const auto match = withTime.match(trimmed);
     if (!match.hasMatch())
         return std::nullopt;
@@ -452,7 +510,14 @@ QString FormatPicture(const QVariant& value, const QString& picture)
 
 QString FormatShortDate(const QDate& date)
 {
-    return UserLocale().toString(date, QLocale::ShortFormat);
+    const QLocale locale = UserLocale();
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // A two-digit year reads back in 1930-2029 only; other years are written whole.
+    if (date.year() < 1930 || date.year() > 2029) {
+        static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+        format.replace(twoDigitYear, QStringLiteral("yyyy"));
+    }
+    return locale.toString(date, format);
 }
 
 QString EditNumberText(double value)

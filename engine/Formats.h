@@ -13,9 +13,12 @@
 QLocale UserLocale();
 
 // A user's date text, read as the classic forms toolkit read it: the short date in the locale's
-// day-month order with "/", "-" or "." and 2- or 4-digit years (00-29 the 2000s, 30-99 the
-// 1900s), "5 Mar 2009" with English or the locale's month names, ISO "2009-03-05"; each may be
-// followed by "hh:mm" or "hh:mm:ss". Impossible dates are no dates.
+// order with "/", "-" or "." (blanks may follow them, or stand alone) and 2- or 4-digit years
+// (00-29 the 2000s, 30-99 the 1900s), a year of 4 digits first as in ISO "2009-03-05"; "5 Mar
+// 2009" with English or the locale's month names; each may be followed by "hh:mm" or
+// "hh:mm:ss". Digits of any script are read; a trailing mark and the locale's own trailing text
+// (an era mark) may follow the date. Impossible dates are no dates; day and month are never
+// swapped to make a text fit.
 std::optional<QDateTime> ParseUserDateTime(const QString& text);
 std::optional<QDate> ParseUserDate(const QString& text); // the date part of ParseUserDateTime
 bool IsDate(const QString& text);
@@ -38,12 +41,15 @@ double RoundHalfEven(double value);
 
 // Formats a value with a picture: number pictures ("0.000", "0.0", "+0.00; -0.00"), date
 // pictures ("dd mmm yyyy", "dd mmm yyyy hh:nn:ss", "dd/mm/yy", "hhmm", "hhmmss", "hh:mm",
-// "yyyy"; "/" is the user's date separator, month names are English) and "@" pictures
+// "yyyy"; "/" is the user's date separator, or "/" where the user's short date form has none
+// between numbers; month names are English) and "@" pictures
 // (right-aligned, or left-aligned when the picture holds "!"). Numbers round half away from
 // zero on their 15-significant-digit decimal form.
 QString FormatPicture(const QVariant& value, const QString& picture);
 
-// The user's short date form ("05/03/2009" under en_GB).
+// The user's short date form ("05/03/2009" under en_GB), the form in which a date is shown in a
+// box for editing: ParseUserDate reads it back in every locale. A year outside 1930-2029 is
+// written with four digits.
 QString FormatShortDate(const QDate& date);
 
 // A number as plain text: 15 significant digits, no trailing zeros, "." as decimal point.

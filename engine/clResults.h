@@ -103,7 +103,8 @@ public:
     QString GetEntriesForRace(int Id, RecordTable& vRecords);
     QString GetEntries(int Id, RecordTable& vRecords);
     // The entry of boat Id in series iSeries. For a boat not entered, iEnteredBy becomes its
-    // owner and tDate today ("dd/mm/yy"), the rest keeping the caller's values. vRaces holds
+    // owner and tDate today, the rest keeping the caller's values; tDate is in the user's short
+    // date form, which PutEntryDetails reads back. vRaces holds
     // one row (race, handicap valid on its date) per valid handicap, or (race, "  **") when
     // none is; a table of no rows when the entry sails no race.
     QString GetEntryDetails(int Id, int iSeries, int& iEnteredBy, int& iClass, QString& tDate,
@@ -157,7 +158,8 @@ public:
     // ---- Handicaps and handicap types ----------------------------------------------------
     // The action number Id: above 0 edits that handicap, 0 makes a new one, below 0 revises
     // handicap -Id (a new row from the start date; the old one expires the day before).
-    // GetHandicapDetail gives the row, or the template of a new or revised handicap.
+    // GetHandicapDetail gives the row, or the template of a new or revised handicap: its dates
+    // today and 31 December as texts in the user's short date form.
     QString GetHandicapDetail(int Id, RecordTable& vRecords);
     // The reads below leave vRecords as passed when nothing is found.
     QString GetHandicaps(int Id, RecordTable& vRecords);

@@ -60,12 +60,12 @@ QString clResults::GetEntryDetails(int Id, int iSeries, int& iEnteredBy, int& iC
             WHERE Entrant.Boat = ? AND Entrant.Series = ?
             ORDER BY Entrant.Id LIMIT 1)"));
         if (!entry.Exec({Id, iSeries}).Next()) {
-            // A new entry: entered by the owner, today.
+            // A new entry: entered by the owner, today (in the form of a stored entry's date).
             RecordTable boat;
             sMsg = GetBoatDetails(Id, boat);
             if (sMsg.isEmpty())
                 iEnteredBy = ToLong(boat(3, 0));
-            tDate = FormatPicture(QDate::currentDate(), QStringLiteral("dd/mm/yy"));
+            tDate = FormatShortDate(QDate::currentDate());
             return;
         }
         iClass = ToLong(entry.Value(1));

@@ -2,10 +2,6 @@
 #include "Formats.h"
 #include "OperationFrame.h"
 
-namespace {
-const QString kDatePicture = QStringLiteral("dd/mm/yyyy");
-} // namespace
-
 QString clResults::GetHandicapDetail(int Id, RecordTable& vRecords)
 {
     return Read("GetHandicapDetail", [&](QString&) {
@@ -14,11 +10,12 @@ QString clResults::GetHandicapDetail(int Id, RecordTable& vRecords)
                                   {qAbs(qint64(Id))});
         if (rows.Rows() == 0)
             rows = RecordTable(4, 1);
-        // A new or revised handicap is offered from today until the end of the year.
+        // A new or revised handicap is offered from today until the end of the year, in the
+        // form in which the dialog shows the dates for editing.
         if (Id <= 0) {
             const QDate today = QDate::currentDate();
-            rows(2, 0) = FormatPicture(today, kDatePicture);
-            rows(3, 0) = FormatPicture(QDate(today.year(), 12, 31), kDatePicture);
+            rows(2, 0) = FormatShortDate(today);
+            rows(3, 0) = FormatShortDate(QDate(today.year(), 12, 31));
         }
         vRecords = std::move(rows);
     });

@@ -16,7 +16,7 @@
 #include "frmBoatDetail.h"
 
 namespace {
-// A value or date cell of the handicap or its template, as the text shown for editing.
+// A value cell of the handicap or its template, as the text shown for editing.
 QString ValueText(const QVariant& cell)
 {
     if (cell.isNull() || cell.typeId() == QMetaType::QString)
@@ -24,12 +24,6 @@ QString ValueText(const QVariant& cell)
     return EditNumberText(ToDouble(cell));
 }
 
-QString DateText(const QVariant& cell)
-{
-    if (cell.isNull() || cell.typeId() == QMetaType::QString)
-        return ToText(cell);
-    return FormatPicture(cell, QStringLiteral("dd/mm/yyyy"));
-}
 
 // A handicap type's Id as the 16-bit number that is stored; a larger one would store another.
 short TypeNumber(const QVariant& value)
@@ -143,8 +137,9 @@ void frmHandicapDetail::Form_Load()
         const bool bHasType = !type.isNull();
         const short iType = bHasType ? TypeNumber(type) : 0;
         tValue->setText(ValueText(vHandicap(1, 0)));
-        tStart->setText(DateText(vHandicap(2, 0)));
-        tExpire->setText(DateText(vHandicap(3, 0)));
+        // A stored date as ToText writes it, the user's short date form, as the template's.
+        tStart->setText(ToText(vHandicap(2, 0)));
+        tExpire->setText(ToText(vHandicap(3, 0)));
         RecordTable vTypes;
         sMsg = gResults.GetHandicapTypes(vTypes);
         if (!sMsg.isEmpty())

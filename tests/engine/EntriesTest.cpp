@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "EngineFixture.h"
+#include "Formats.h"
 
 namespace {
 RecordTable Sentinel()
@@ -98,7 +99,7 @@ TEST_F(EntriesTest, ABoatNotEnteredIsProposedWithItsOwnerAndToday)
     EXPECT_EQ(results->GetEntryDetails(gull, series, enteredBy, iClass, date, type, listAs, races),
               "");
     EXPECT_EQ(enteredBy, owner);
-    EXPECT_EQ(date, QDate::currentDate().toString("dd/MM/yy"));
+    EXPECT_EQ(date, FormatShortDate(QDate::currentDate()));
     EXPECT_EQ(iClass, 7);
     EXPECT_EQ(type, 3);
     EXPECT_EQ(listAs, "kept");
@@ -115,7 +116,7 @@ TEST_F(EntriesTest, ABoatThatIsNotThereFailsUnderGetBoatDetailsWithTodaySet)
     EXPECT_TRUE(message.startsWith("C-Error  3021 raised by Sailtally in GetBoatDetails\r"))
         << message.toStdString();
     EXPECT_EQ(enteredBy, -1);
-    EXPECT_EQ(date, QDate::currentDate().toString("dd/MM/yy"));
+    EXPECT_EQ(date, FormatShortDate(QDate::currentDate()));
 }
 
 TEST_F(EntriesTest, AnEntryIsReadWithoutRacesAsAListOfNoElements)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DefaultLocale.h"
 #include "EngineError.h"
 #include "Formats.h"
 
@@ -33,6 +34,19 @@ TEST(UserDateTest, ReadsTheFormsOfTheClassicToolkit)
         {"05/03/2009 25:00", QDateTime()},
         {"5 Foo 2009", QDateTime()},
         {"05/03/200", QDateTime()},
+        {"5. 3. 2009", QDateTime(QDate(2009, 3, 5), QTime(0, 0), Qt::UTC)},
+        {"2009. 03. 05.", QDateTime(QDate(2009, 3, 5), QTime(0, 0), Qt::UTC)},
+        {"05.03.09.", QDateTime(QDate(2009, 3, 5), QTime(0, 0), Qt::UTC)},
+        {"05/03 2009", QDateTime(QDate(2009, 3, 5), QTime(0, 0), Qt::UTC)},
+        {"\u0660\u0665/\u0660\u0663/\u0662\u0660\u0660\u0669 \u0661\u0660:\u0663\u0660",
+         QDateTime(QDate(2009, 3, 5), QTime(10, 30), Qt::UTC)},
+        {"\u06f5\u200f/\u06f3\u200f/\u06f2\u06f0\u06f0\u06f9",
+         QDateTime(QDate(2009, 3, 5), QTime(0, 0), Qt::UTC)},
+        {"2009/03/2009", QDateTime()},
+        {"05//03/2009", QDateTime()},
+        {"05/03/2009 abc", QDateTime()},
+        {"05/03/2009.5", QDateTime()},
+        {"05 03", QDateTime()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -42,6 +56,67 @@ TEST(UserDateTest, ReadsTheFormsOfTheClassicToolkit)
         if (parsed && c.expected.isValid())
             EXPECT_EQ(*parsed, c.expected);
     }
+}
+
+// Two-digit numbers take the locale's own order, year first included; nothing is swapped.
+TEST(UserDateTest, ReadsNumbersInTheOrderOfTheUserLocale)
+{
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale basque(QLocale::Basque, QLocale::Spain);   // yy/M/d
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan); // yyyy/MM/dd
+    const QLocale bulgarian(QLocale::Bulgarian, QLocale::Bulgaria);
+    const struct
+    {
+        QLocale locale;
+        const char* text;
+        QDate expected; // invalid: not a date
+    } cases[] = {
+        {us, "05/03/2009", QDate(2009, 5, 3)},
+        {us, "19/12/2009", QDate()},
+        {us, "2009-03-05", QDate(2009, 3, 5)},
+        {basque, "26/12/19", QDate(2026, 12, 19)},
+        {basque, "19/12/2026", QDate(2026, 12, 19)},
+        {japanese, "26/12/19", QDate(2026, 12, 19)},
+        {japanese, "2026/12/19", QDate(2026, 12, 19)},
+        {bulgarian, "19.12.26 \u0433.", QDate(2026, 12, 19)},
+        {bulgarian, "19.12.26 \u0433. 10:30", QDate(2026, 12, 19)},
+        {bulgarian, "19.12.26 abc", QDate()},
+        {QLocale::c(), "19 Dec 2026", QDate(2026, 12, 19)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.text);
+        const DefaultLocale scope(c.locale);
+        const auto parsed = ParseUserDate(QString::fromUtf8(c.text));
+        EXPECT_EQ(parsed.has_value(), c.expected.isValid());
+        if (parsed && c.expected.isValid())
+            EXPECT_EQ(*parsed, c.expected);
+    }
+}
+
+// Each form in which a date is written into a box for editing reads back as the same day under
+// every locale: the short date form (also of ToText) with and without a time of day, and the
+// results window's "dd mmm yyyy".
+TEST(UserDateTest, ReadsBackEveryDateWrittenForEditingInEveryLocale)
+{
+    const QDate dates[] = {QDate(2026, 12, 19), QDate(2009, 3, 5),  QDate(2027, 1, 31),
+                           QDate(2024, 2, 29),  QDate(2035, 7, 14), QDate(1929, 11, 3)};
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 100);
+    int failures = 0;
+    for (const QLocale& locale : locales) {
+        const DefaultLocale scope(locale);
+        for (const QDate& date : dates) {
+            const QString texts[] = {FormatShortDate(date), ToText(date),
+                                     ToText(QDateTime(date, QTime(10, 30, 15))),
+                                     FormatPicture(date, QStringLiteral("dd mmm yyyy"))};
+            for (const QString& text : texts)
+                if (ParseUserDate(text) != date && ++failures <= 20)
+                    ADD_FAILURE() << locale.name().toStdString() << " \"" << text.toStdString()
+                                  << "\" is not " << date.toString(Qt::ISODate).toStdString();
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST(UserNumberTest, ReadsSignsDecimalsAndGrouping)
@@ -128,6 +203,29 @@ TEST(FormatPictureTest, FormatsNumbersDatesAndTexts)
                   QString::fromUtf8(c.expected));
     }
     EXPECT_EQ(FormatShortDate(QDate(2009, 3, 5)), "05/03/2009");
+}
+
+// In a picture "/" is the mark between the numbers of the user's short date form, or "/" where
+// that form has none (the C locale's "d MMM yyyy").
+TEST(FormatPictureTest, WritesTheUserDateSeparator)
+{
+    const struct
+    {
+        QLocale locale;
+        const char* expected;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "05/03/09"},
+        {QLocale(QLocale::German, QLocale::Germany), "05.03.09"},
+        {QLocale(QLocale::Dutch, QLocale::Netherlands), "05-03-09"},
+        {QLocale(QLocale::Hungarian, QLocale::Hungary), "05.03.09"},
+        {QLocale(QLocale::Arabic, QLocale::Egypt), "05/03/09"},
+        {QLocale::c(), "05/03/09"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        const DefaultLocale scope(c.locale);
+        EXPECT_EQ(FormatPicture(QDate(2009, 3, 5), QStringLiteral("dd/mm/yy")), c.expected);
+    }
 }
 
 TEST(NumberTextTest, WritesFifteenSignificantDigitsWithoutTrailingZeros)

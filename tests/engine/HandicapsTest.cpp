@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "Formats.h"
 #include "ReadAssertions.h"
 
 using HandicapsTest = EngineFixture;
@@ -12,12 +13,12 @@ using HandicapsTest = EngineFixture;
 namespace {
 QString Today()
 {
-    return QDate::currentDate().toString("dd/MM/yyyy");
+    return FormatShortDate(QDate::currentDate());
 }
 
 QString EndOfYear()
 {
-    return QStringLiteral("31/12/%1").arg(QDate::currentDate().year());
+    return FormatShortDate(QDate(QDate::currentDate().year(), 12, 31));
 }
 } // namespace
 
