@@ -2,6 +2,7 @@
 // run pins (en_GB) when the scope ends.
 #pragma once
 
+#include <QList>
 #include <QLocale>
 
 class DefaultLocale
@@ -15,3 +16,12 @@ public:
 private:
     const QLocale m_restored;
 };
+
+// The locales under which the window tests write and read dates: month first, the C locale
+// (month names, no separator between numbers), "." and year first with blanks and a trailing ".".
+inline QList<QLocale> DateLocales()
+{
+    return {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c(),
+            QLocale(QLocale::German, QLocale::Germany),
+            QLocale(QLocale::Hungarian, QLocale::Hungary)};
+}

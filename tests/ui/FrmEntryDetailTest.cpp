@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Controls.h"
+#include "DefaultLocale.h"
 #include "Formats.h"
 #include "WindowFixture.h"
 #include "WindowTesting.h"
@@ -339,6 +340,31 @@ TEST_F(FrmEntryDetailTest, SaveStoresTheEntryAndShowsItsHandicaps)
         EXPECT_EQ(w.tEntryDate->text(), "5/3/2009 10:30");
     });
     EXPECT_TRUE(Shown().isEmpty()) << Shown().join("|").toStdString();
+}
+
+// The entry date the window fills in, and a stored one as shown, save as the same day whatever
+// the user's date order and separator.
+TEST_F(FrmEntryDetailTest, EntryDatesShownSaveAsTheSameDayInEveryLocale)
+{
+    for (const QLocale& locale : DateLocales()) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const DefaultLocale scope(locale);
+        Entries([&](frmEntryDetail& w) {
+            ShowBoat(w, charlie);
+            SelectItemData(w.SelClass, fast);
+            w.rEnter[2]->click(); // fills in the date
+            w.cmdOK->click();
+            ShowBoat(w, beta);
+            w.tDisplay->setText("Bee");
+            w.cmdOK->click();
+        });
+        EXPECT_EQ(ToDate(club->Value("SELECT EntryDate FROM Entrant WHERE Boat = ?", {charlie})),
+                  QDate::currentDate());
+        EXPECT_EQ(ToDate(club->Value("SELECT EntryDate FROM Entrant WHERE Boat = ?", {beta})),
+                  QDate(2009, 3, 1));
+        EXPECT_TRUE(Shown().isEmpty()) << Shown().join("|").toStdString();
+        club->Exec("DELETE FROM Entrant WHERE Boat = ?", {charlie});
+    }
 }
 
 TEST_F(FrmEntryDetailTest, UntickingARaceDeletesItsEntryButKeepsItsResult)

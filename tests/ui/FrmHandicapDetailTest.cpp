@@ -4,6 +4,7 @@
 
 #include "BoatsFixture.h"
 #include "Controls.h"
+#include "DefaultLocale.h"
 #include "Formats.h"
 #include "frmHandicapDetail.h"
 
@@ -26,10 +27,7 @@ protected:
             helpAfter = ui.helpFile;
         });
     }
-    static QString Today(const QString& picture)
-    {
-        return FormatPicture(QDate::currentDate(), picture);
-    }
+    static QDate Today() { return QDate::currentDate(); }
     frmBoatDetail* boats = nullptr;
     QString helpAfter; // the help file once the dialog has closed
 };
@@ -44,8 +42,8 @@ TEST_F(FrmHandicapDetailTest, NewHandicapOffersTheFirstTypeFromTodayToTheYearsEn
         EXPECT_TRUE(d.SelHandicap->isEnabled());
         EXPECT_EQ(d.SelHandicap->font(), FixedWidthFont());
         EXPECT_EQ(d.tValue->text(), "");
-        EXPECT_EQ(d.tStart->text(), Today("dd/mm/yyyy"));
-        EXPECT_EQ(d.tExpire->text(), "31/12/" + Today("yyyy"));
+        EXPECT_EQ(d.tStart->text(), FormatShortDate(Today()));
+        EXPECT_EQ(d.tExpire->text(), FormatShortDate(QDate(Today().year(), 12, 31)));
         EXPECT_FALSE(d.lExpire->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), d.SelHandicap);
 
@@ -166,6 +164,43 @@ TEST_F(FrmHandicapDetailTest, EditChangesTheRowItself)
                      0.96);
 }
 
+// OK with the dates as the dialog shows them stores the same days, whatever the user's date
+// order and separator: a stored handicap keeps its dates, a new one runs from today to the year's
+// end.
+TEST_F(FrmHandicapDetailTest, OkWithTheDatesShownStoresTheSameDaysInEveryLocale)
+{
+    const int irc19 = club->Handicap(aurora, irc, 1.2, "2011-01-01", "2011-12-19"); // line 2
+    const auto stored = [&](int id) {
+        const RecordTable row =
+            club->Rows("SELECT EffectiveFrom, Expires FROM Handicap WHERE Id = ?", {id});
+        return std::pair(ToDate(row(0, 0)), row(1, 0).isNull() ? QDate() : ToDate(row(1, 0)));
+    };
+    for (const QLocale& locale : DateLocales()) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const DefaultLocale scope(locale);
+        for (const int line : {0, 2})
+            WithDialog(line, false, [&](frmHandicapDetail& d) {
+                d.cmdOK->click();
+                EXPECT_FALSE(d.isVisible()) << d.tStart->text().toStdString() << " "
+                                            << d.tExpire->text().toStdString();
+            });
+        EXPECT_EQ(stored(tcf95), std::pair(QDate(2009, 3, 5), QDate()));
+        EXPECT_EQ(stored(irc19), std::pair(QDate(2011, 1, 1), QDate(2011, 12, 19)));
+
+        WithDialog(-1, false, [&](frmHandicapDetail& d) {
+            d.tValue->setText(EditNumberText(1.3));
+            d.cmdOK->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        const int added = club->Value("SELECT Id FROM Handicap WHERE Handicap = 1.3").toInt();
+        ASSERT_NE(added, 0);
+        EXPECT_EQ(stored(added), std::pair(Today(), QDate(Today().year(), 12, 31)));
+        club->Exec("DELETE FROM Handicap WHERE Id = ?", {added}); // the lines stay as they were
+        EXPECT_TRUE(messages.shown.empty()) << Shown().join("|").toStdString();
+        messages.shown.clear();
+    }
+}
+
 TEST_F(FrmHandicapDetailTest, ReviseAddsTheNewValueAndExpiresTheOldTheDayBefore)
 {
     WithDialog(0, true, [&](frmHandicapDetail& d) {
@@ -173,7 +208,7 @@ TEST_F(FrmHandicapDetailTest, ReviseAddsTheNewValueAndExpiresTheOldTheDayBefore)
         EXPECT_FALSE(d.SelHandicap->isEnabled());
         EXPECT_TRUE(d.lExpire->isVisible());
         EXPECT_EQ(d.tValue->text(), "0.95");
-        EXPECT_EQ(d.tStart->text(), Today("dd/mm/yyyy"));
+        EXPECT_EQ(d.tStart->text(), FormatShortDate(Today()));
         EXPECT_EQ(QApplication::focusWidget(), d.tValue);
         d.tValue->setText("0.93");
         d.tStart->setText("01/06/2010");
