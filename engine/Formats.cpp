@@ -138,6 +138,7 @@ std::optional<QDate> ParseDatePart(QString text)
         else if (c.size() > 2 && order == DateOrder::YMD)
             order = DateOrder::DMY;
         const QString& year = order == DateOrder::YMD ? a : c;
+        // No three-digit year; a year first leaves two digits at most to the day.
         if (year.size() == 3 || (order == DateOrder::YMD && c.size() > 2))
             return std::nullopt;
         y = PivotYear(year.toInt(), int(year.size()));
