@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Sailtally needs to build, run and test. Safe to run again.
+# Installs the Debian packages Sailtally needs to build and run, and with --tests also what only
+# the tests need. Safe to run again.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,10 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     chromium poppler-utils
 )
+# The spreadsheet test opens the program's spreadsheet in LibreOffice Calc.
+TEST_PACKAGES=(libreoffice-calc-nogui)
+
+if [ "${1:-}" = "--tests" ]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi

@@ -292,7 +292,8 @@ TEST(ReportPagesTest, LibreOfficeReadsTheSpreadsheetAsNumbersAndTimes)
 {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed: the spreadsheet is not opened";
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed, so the spreadsheet is not opened: "
+                        "bash scripts/install-deps.sh --tests installs it";
     const struct
     {
         const char* document;
