@@ -5,12 +5,52 @@
 #include <array>
 #include <functional>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "Database.h"
 #include "EngineFixture.h"
 
 using ConnectionSettingsTest = EngineFixture;
+
+namespace {
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// While it lives, this thread works without CAP_DAC_OVERRIDE, so that a file's permission bits
+// hold for root as they do for any user (root otherwise writes to a read-only file).
+class PermissionBitsHold
+{
+public:
+    PermissionBitsHold()
+    {
+        if (syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct dropped[2] = {saved[0], saved[1]};
+        dropped[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        ok = syscall(SYS_capset, &header, dropped) == 0;
+    }
+    ~PermissionBitsHold()
+    {
+        if (ok)
+            syscall(SYS_capset, &header, saved);
+    }
+    PermissionBitsHold(const PermissionBitsHold&) = delete;
+    PermissionBitsHold& operator=(const PermissionBitsHold&) = delete;
+    bool held() const { return ok; }
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0}; // 0: this thread
+    __user_cap_data_struct saved[2]{};
+    bool ok = false;
+};
+} // namespace
 
 TEST_F(ConnectionSettingsTest, NewDataFileHoldsTheTablesAndTheRowsItComesWith)
 {
@@ -144,12 +184,18 @@ TEST_F(ConnectionSettingsTest, AFileThatIsNoDatabaseFailsUnderConnectDb)
 TEST_F(ConnectionSettingsTest, AReadOnlyFileIsReadButNotWritten)
 {
     club.reset();
-    if (getuid() == 0)
-        GTEST_SKIP() << "root writes to read-only files";
-    QFile::setPermissions(DataFile, QFile::ReadOwner | QFile::ReadUser);
+    const QByteArray before = FileBytes(DataFile);
+    ASSERT_TRUE(QFile::setPermissions(DataFile, QFile::ReadOwner | QFile::ReadUser));
+    const PermissionBitsHold hold;
+    ASSERT_TRUE(hold.held());
+    ASSERT_FALSE(QFile(DataFile).open(QIODevice::ReadWrite)); // as for a user who may not write
     QString value;
     EXPECT_EQ(results->GetSetting("Version", value), "");
-    EXPECT_TRUE(results->PutSetting("Header", "x").startsWith("C-"));
+    EXPECT_EQ(value, "1");
+    const QString message = results->PutSetting("Header", "x");
+    EXPECT_TRUE(message.startsWith("C-")) << message.toStdString();
+    results->cn.Close();
+    EXPECT_EQ(FileBytes(DataFile), before);
 }
 
 // Another program holds a read lock on the data file past the busy timeout, so that no commit
@@ -190,20 +236,17 @@ TEST_F(ConnectionSettingsTest, ACommitThatFailsIsTheResultAndStoresNothing)
     QString value;
     ASSERT_EQ(results->GetSetting("Version", value), "");
     Execute(results->cn, "PRAGMA busy_timeout = 50");
-    const auto fileBytes = [&] {
-        QFile file(DataFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
-        const QByteArray before = fileBytes(); // read with no lock held: closing drops locks
+        // Read with no lock held: closing a file drops this process's locks on it.
+        const QByteArray before = FileBytes(DataFile);
         club->Exec("BEGIN");
         club->Value("SELECT count(*) FROM Settings");
         const QString msg = c.run();
         club->Exec("COMMIT");
         EXPECT_TRUE(msg.startsWith(QString("C-Error  5 raised by SQLite in %1\r").arg(c.operation)))
             << msg.toStdString();
-        EXPECT_EQ(fileBytes(), before);
+        EXPECT_EQ(FileBytes(DataFile), before);
         EXPECT_EQ(c.run(), c.unlocked);
     }
 }
