@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QFocusEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -389,9 +390,45 @@ void KeepCheckedOptionAsTabStop(QButtonGroup* group)
         });
 }
 
+namespace {
+bool HasOneAdvanceWidth(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (char c = '!'; c <= '~'; ++c)
+        if (metrics.horizontalAdvance(QLatin1Char(c)) != width)
+            return false;
+    return true;
+}
+} // namespace
+
+QFont OneWidthFont(const QFont& preferred)
+{
+    if (HasOneAdvanceWidth(preferred))
+        return preferred;
+    // The families Qt calls fixed pitch are likeliest, but Qt calls some fonts of one width
+    // proportional (Noto Sans Mono), so every family is measured.
+    QStringList families = QFontDatabase::families();
+    std::stable_partition(families.begin(), families.end(), [](const QString& family) {
+        return QFontDatabase::isFixedPitch(family);
+    });
+    for (const QString& family : std::as_const(families)) {
+        QFont font = preferred;
+        font.setFamilies({family});
+        if (!QFontDatabase::isPrivateFamily(family) && HasOneAdvanceWidth(font))
+            return font;
+    }
+    return preferred;
+}
+
 QFont FixedWidthFont()
 {
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Qt's fixed font is whatever the system calls "monospace": measured once, at first use.
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    static const QStringList families = OneWidthFont(system).families();
+    QFont font = system;
+    font.setFamilies(families);
+    return font;
 }
 
 void EmptyList(QComboBox* list)

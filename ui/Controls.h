@@ -97,8 +97,12 @@ QListWidgetItem* SelectedLine(const QListWidget* list);
 // option that last had the focus).
 void KeepCheckedOptionAsTabStop(QButtonGroup* group);
 
-// The font of lists built from padded columns, so that the columns line up.
+// The font of lists built from padded columns, so that the columns line up: the system's
+// fixed-width font, through OneWidthFont.
 QFont FixedWidthFont();
+// `preferred` when every printable ASCII character has one advance width in it; else the first
+// installed family in which they have, at `preferred`'s size (`preferred` when none has).
+QFont OneWidthFont(const QFont& preferred);
 
 // Empties a list without running its handler.
 void EmptyList(QComboBox* list);

@@ -1,5 +1,5 @@
-// Small readers of the window tests: the entries of the lists, the focus widget, the road Tab
-// takes, and the check of a window's control table.
+// Small readers of the window tests: the entries of the lists, the check that a list's columns
+// line up, the focus widget, the road Tab takes, and the check of a window's control table.
 #pragma once
 
 #include "TextPrinter.h"
@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +43,39 @@ inline QStringList Lines(const QListWidget* list)
     for (int row = 0; row < list->count(); ++row)
         lines << list->item(row)->text();
     return lines;
+}
+
+// Whether every character of `lines`, and every printable ASCII character, has one advance
+// width in `font`.
+inline testing::AssertionResult HasOneAdvanceWidth(const QFont& font, const QStringList& lines)
+{
+    QString characters = lines.join(QString());
+    for (char c = ' '; c <= '~'; ++c)
+        characters += QLatin1Char(c);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(characters.at(0));
+    for (const QChar c : std::as_const(characters))
+        if (metrics.horizontalAdvance(c) != width)
+            return testing::AssertionFailure()
+                   << QFontInfo(font).family().toStdString() << ": '" << QString(c).toStdString()
+                   << "' is " << metrics.horizontalAdvance(c) << " px wide, '"
+                   << QString(characters.at(0)).toStdString() << "' " << width << " px";
+    return testing::AssertionSuccess();
+}
+
+// Whether a list of padded columns shows its lines lined up: in the program's fixed-width font,
+// every character of them of one advance width.
+inline testing::AssertionResult LinesUp(const QWidget* list)
+{
+    if (list->font() != FixedWidthFont())
+        return testing::AssertionFailure()
+               << list->objectName().toStdString() << " is not in the fixed-width font";
+    QStringList lines;
+    if (const auto* combo = qobject_cast<const QComboBox*>(list))
+        lines = Items(combo) << combo->currentText();
+    else if (const auto* box = qobject_cast<const QListWidget*>(list))
+        lines = Lines(box);
+    return HasOneAdvanceWidth(list->font(), lines) << " in " << list->objectName().toStdString();
 }
 
 // The Id of a combo box's selected entry, 0 when none is selected.

@@ -1,6 +1,7 @@
 // The control helpers every window uses, each driven the way Qt's default goes wrong.
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "Controls.h"
 #include "FormDialog.h"
 #include "WindowFixture.h"
+#include "WindowTesting.h"
 
 namespace {
 // A dialog with one control of each kind, shown and active.
@@ -355,4 +357,19 @@ TEST_F(ControlsTest, SortedFillOrdersAsTheSortedInsertAndSelectsAndRunsNothing)
     FillSortedList(form.SelName, {});
     EXPECT_EQ(form.SelName->count(), 0);
     EXPECT_EQ(selections.count(), 0);
+}
+
+TEST_F(ControlsTest, FixedWidthFontGivesEveryCharacterOneWidth)
+{
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    EXPECT_TRUE(HasOneAdvanceWidth(FixedWidthFont(), {}));
+    if (HasOneAdvanceWidth(system, {})) // whatever Qt's fixedPitch() says of it
+        EXPECT_EQ(FixedWidthFont(), system);
+
+    // Where the system's "monospace" is a proportional font, another font is chosen.
+    const QFont proportional = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    ASSERT_FALSE(HasOneAdvanceWidth(proportional, {}));
+    const QFont chosen = OneWidthFont(proportional);
+    EXPECT_TRUE(HasOneAdvanceWidth(chosen, {}));
+    EXPECT_EQ(chosen.pointSizeF(), proportional.pointSizeF());
 }

@@ -80,7 +80,7 @@ TEST_F(FrmBoatDetailTest, OpensOnTheFirstBoatByNameWithItsControls)
         for (QWidget* list :
              {static_cast<QWidget*>(w.SelBoat), static_cast<QWidget*>(w.SelModel),
               static_cast<QWidget*>(w.SelOwner), static_cast<QWidget*>(w.listHandicaps)})
-            EXPECT_EQ(list->font(), FixedWidthFont()) << list->objectName().toStdString();
+            EXPECT_TRUE(LinesUp(list));
         EXPECT_EQ(w.ListModels->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(w.ListSeries->focusPolicy(), Qt::NoFocus);
 

@@ -53,7 +53,7 @@ TEST_F(FrmClassDetailTest, ControlsCarryTheirNamesTextsLimitsFontsAndTabOrder)
         };
         CheckControls(controls);
         EXPECT_FALSE(d.SelHandicap->isEditable());
-        EXPECT_EQ(d.SelHandicap->font(), FixedWidthFont());
+        EXPECT_TRUE(LinesUp(d.SelHandicap));
         EXPECT_EQ(Focus(), d.tTitle);
         EXPECT_EQ(TabOrder(d, d.tTitle, 5),
                   QStringList({"tTitle", "SelHandicap", "tValue", "cmdOK", "cmdCancel", "tTitle"}));

@@ -623,7 +623,7 @@ TEST_F(FrmEntryDetailTest, ControlsFollowTheControlTable)
             EXPECT_FALSE(list->isEditable()) << list->objectName().toStdString();
         for (QWidget* fixed :
              std::initializer_list<QWidget*>{w.SelEntry, w.SelEntrant, w.SelClass, w.listSchedule})
-            EXPECT_EQ(fixed->font(), FixedWidthFont()) << fixed->objectName().toStdString();
+            EXPECT_TRUE(LinesUp(fixed));
         QStringList labels;
         for (const QLabel* label : w.findChildren<QLabel*>())
             labels << label->text();

@@ -40,7 +40,7 @@ TEST_F(FrmHandicapDetailTest, NewHandicapOffersTheFirstTypeFromTodayToTheYearsEn
         EXPECT_EQ(d.lBoat->text(), "Aurora");
         EXPECT_EQ(d.SelHandicap->currentText(), "Club TCF");
         EXPECT_TRUE(d.SelHandicap->isEnabled());
-        EXPECT_EQ(d.SelHandicap->font(), FixedWidthFont());
+        EXPECT_TRUE(LinesUp(d.SelHandicap));
         EXPECT_EQ(d.tValue->text(), "");
         EXPECT_EQ(d.tStart->text(), FormatShortDate(Today()));
         EXPECT_EQ(d.tExpire->text(), FormatShortDate(QDate(Today().year(), 12, 31)));

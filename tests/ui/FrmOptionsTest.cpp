@@ -99,7 +99,7 @@ TEST_F(FrmOptionsTest, ControlsCarryTheirNamesTextsLimitsAndTabOrder)
             }
         }
         EXPECT_TRUE(w.SelHCs->isEditable());
-        EXPECT_EQ(w.SelHCs->font().family(), FixedWidthFont().family());
+        EXPECT_TRUE(LinesUp(w.SelHCs));
         for (QLabel* link : {w.ListSeries, w.ListModels})
             EXPECT_EQ(link->focusPolicy(), Qt::NoFocus);
         QStringList labels;

@@ -766,8 +766,8 @@ TEST_F(FrmResultsTest, ControlsMatchTheirTableAndTabOrder)
         }
         EXPECT_TRUE(w.SelEntry->isEditable());
         EXPECT_FALSE(w.SelStatus->isEditable());
-        EXPECT_TRUE(QFontInfo(w.SelEntry->font()).fixedPitch());
-        EXPECT_TRUE(QFontInfo(w.SelStatus->font()).fixedPitch());
+        EXPECT_TRUE(LinesUp(w.SelEntry));
+        EXPECT_TRUE(LinesUp(w.SelStatus));
         EXPECT_EQ(w.lInfo->palette().color(QPalette::WindowText), QColor(Qt::red));
         EXPECT_FALSE(w.tDate->isVisible());
 
@@ -815,7 +815,7 @@ TEST_F(FrmResultsTest, SelectBoatControlsMatchTheirTable)
             EXPECT_EQ(d.SelBoat->toolTip(),
                       "Click on the boat for which you want to enter a result");
             EXPECT_EQ(d.SelBoat->selectionMode(), QAbstractItemView::SingleSelection);
-            EXPECT_TRUE(QFontInfo(d.SelBoat->font()).fixedPitch());
+            EXPECT_TRUE(LinesUp(d.SelBoat));
             EXPECT_EQ(d.cmdOK->objectName(), "cmdOK");
             EXPECT_EQ(d.cmdOK->text(), "OK");
             EXPECT_EQ(d.cmdOK->toolTip(), "Select the boat  highlighted in the list");

@@ -71,7 +71,7 @@ TEST_F(FrmSeriesTest, ControlsCarryTheirNamesTextsLimitsFontsAndTabOrder)
         EXPECT_FALSE(w.SelScoring->isEditable());
         EXPECT_FALSE(w.SelDiscards->isEditable());
         for (QListWidget* list : {w.listSchedule, w.listClassSplits})
-            EXPECT_EQ(list->font(), FixedWidthFont()) << list->objectName().toStdString();
+            EXPECT_TRUE(LinesUp(list));
 
         EXPECT_EQ(Focus(), w.tName);
         EXPECT_EQ(TabOrder(w, w.tName, 15),
