@@ -59,14 +59,17 @@ double Report(clResults& results, int race, QString& reportFile)
     return ms;
 }
 
-// What the run stored and the report it wrote, less the time of the run.
+// What the run stored and the report it wrote, less the footer's date and time of the run (the
+// page's own times, finish, elapsed and corrected, stay in).
 QByteArray Checksum(clResults& results, const QString& reportFile)
 {
     QFile file(reportFile);
     QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     static const QRegularExpression stamp(
-        QStringLiteral(R"(\d\d [A-Z][a-z][a-z] \d{4}|\d\d:\d\d)"));
-    text.replace(stamp, QString());
+        QStringLiteral(R"((<footer>Produced by Sailtally on )[^<]*(</footer>))"));
+    if (!text.contains(stamp))
+        Fail(QStringLiteral("the page has no time stamp in its footer"));
+    text.replace(stamp, QStringLiteral("\\1\\2"));
     return bench::Checksum(results.cn, {}, text);
 }
 
