@@ -63,12 +63,31 @@ void BuildClub(const QString& file)
     club.Exec("COMMIT");
 }
 
-void WaitActive(QWidget& window)
+// Processes events until `done` holds, for 5 s at most; whether it came to hold.
+bool WaitFor(const std::function<bool()>& done)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!window.isActiveWindow() && waited.elapsed() < 5000)
+    while (!done() && waited.elapsed() < 5000)
         QCoreApplication::processEvents();
+    return done();
+}
+
+void WaitActive(QWidget& window)
+{
+    Check(WaitFor([&] { return window.isActiveWindow(); }), "the window active");
+}
+
+// Closes the window and waits until it has given up the activation: to the opener on a desktop,
+// to no window offscreen, where waiting for the opener to be active again only ran out the time.
+template <class Window> void Close(std::unique_ptr<Window>& window, const QWidget& opener)
+{
+    window.reset();
+    Check(WaitFor([&] {
+              const QWidget* active = QApplication::activeWindow();
+              return active == nullptr || active == &opener;
+          }),
+          "the closed window inactive");
 }
 
 } // namespace
@@ -107,8 +126,7 @@ int main(int argc, char** argv)
         Check(people->SelPerson->currentText() == "Surname 0000, Forename 0", "the first shown");
         Check(people->tForename->text() == "Forename 0", "its details");
         Check(messages.shown.empty(), "opened without a message");
-        people.reset();
-        WaitActive(opener);
+        Close(people, opener);
     };
     openPeople(); // styles and fonts
     closePeople();
@@ -142,8 +160,7 @@ int main(int argc, char** argv)
         Check(boats->SelOwner->currentText() == "Surname 0000, Forename 0", "its owner");
         Check(boats->listHandicaps->count() == 3, "its handicap lines");
         Check(messages.shown.empty(), "opened without a message");
-        boats.reset();
-        WaitActive(opener);
+        Close(boats, opener);
     };
     openBoats(); // its own styles and fonts
     closeBoats();
