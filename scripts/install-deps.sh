@@ -8,10 +8,11 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
     libsqlite3-dev libxml2-dev libxslt1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    chromium poppler-utils
+    chromium
 )
-# The spreadsheet test opens the program's spreadsheet in LibreOffice Calc.
-TEST_PACKAGES=(libreoffice-calc-nogui)
+# The spreadsheet test opens the program's spreadsheet in LibreOffice Calc; the print tests read
+# the printed pages with poppler's tools.
+TEST_PACKAGES=(libreoffice-calc-nogui poppler-utils)
 
 if [ "${1:-}" = "--tests" ]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
 
