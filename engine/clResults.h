@@ -1,12 +1,14 @@
 // The results engine: the one class through which the windows read and write the data file,
 // score races and series, and write reports. Every operation returns a message text (empty on
-// success, Common.h) and hands its results back through its reference arguments.
+// success, Common.h) and hands its results back through its reference arguments; a writing
+// operation changes them only once its work is stored, so a failed save leaves them as passed.
 #pragma once
 
 #include <QString>
 #include <QVariant>
 
 #include <array>
+#include <tuple>
 
 #include "Common.h"
 #include "Connection.h"
@@ -276,8 +278,18 @@ private:
     // first; Write also runs the body in one transaction, committed unless the result is a
     // "C-" text; a commit that fails makes its failure the result, whatever the body's message.
     // Combine is for operations that only call others. (OperationFrame.h)
+    //
+    // A writing operation's out-arguments go to Write as std::tie(...): the body gets copies of
+    // them after the message text, each parameter named as the argument it copies so that the
+    // caller's variable is out of the body's reach, and Write assigns them back only after the
+    // commit. A failure or a refused commit leaves them as they were when Write began. Inside
+    // another operation's transaction the commit is the outer one's, so an operation run there
+    // hands back to the outer body's copies, which reach the outer caller only after the real
+    // commit.
     template <class Body> QString Read(const char* sWhere, Body&& body);
     template <class Body> QString Write(const char* sWhere, Body&& body);
+    template <class... Out, class Body>
+    QString Write(const char* sWhere, std::tuple<Out&...> out, Body&& body);
     template <class Body> QString Combine(const char* sWhere, Body&& body);
 
     bool IsConnected = false;

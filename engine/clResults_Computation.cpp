@@ -143,7 +143,7 @@ double clResults::GetPlacePoints(const RecordTable& vPoints, int lPlace, int& lP
 QString clResults::ComputeResultTimes(int Id, RecordTable& vProblems)
 {
     vProblems = RecordTable(6, 1);
-    return Write("ComputeResultTimes", [&](QString&) {
+    return Write("ComputeResultTimes", std::tie(vProblems), [&](QString&, auto& vProblems) {
         // Problem list: boats on the race's entry list, with a class, whose handicap of their
         // class's type on the race date is missing or not single.
         const QString entries = QStringLiteral(R"(
@@ -458,7 +458,7 @@ QString clResults::ComputePoints(int Id, int iType)
 
 QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards)
 {
-    return Write("ComputeSeriesPoints", [&](QString& sMsg) {
+    return Write("ComputeSeriesPoints", std::tie(vDiscards), [&](QString& sMsg, auto& vDiscards) {
         const QString subseries = GetSubSeriesFilter(iType);
 
         // Races run per class: its starts up to this race that have a start time.
