@@ -181,8 +181,9 @@ public:
     // (vProblems: boat Id, boat name, number of valid handicaps, handicap type, race date, class
     // marker; one empty row when there is no problem), gives a DNC result to every entrant of
     // the series without a result in a race up to this one, and stores the race's TCFs, elapsed
-    // and corrected times. An earlier race that holds finishes never timed (its report never
-    // ran) is timed too, its problems not listed; races already timed keep their times.
+    // and corrected times. In an earlier race that holds finishes never timed (its report never
+    // ran, or a finish came late) the results without times are timed too, its problems not
+    // listed; results already timed keep their times.
     QString ComputeResultTimes(int Id, RecordTable& vProblems);
     // Rescores every race up to race Id, class start by class start, for the entrants that the
     // report filter iType keeps. Returns an "I-" text, after storing every point, when a redress
@@ -269,8 +270,13 @@ private:
     QString ConnectOrShow();
     QString SetLastModified();
     // Stores the TCFs, elapsed and corrected times of one race's results, inside the calling
-    // operation's transaction.
-    void StoreRaceTimes(int race);
+    // operation's transaction: of all of them, or of those that have no elapsed time yet.
+    enum class TimedResults
+    {
+        All,
+        WithoutTimes
+    };
+    void StoreRaceTimes(int race, TimedResults which);
 
     // The frame of every operation: the body gets the message text, which starts empty, and
     // runs its steps while it stays empty; an EngineError abandons the rest. The result is
