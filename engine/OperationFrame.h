@@ -2,6 +2,8 @@
 #pragma once
 
 #include <exception>
+#include <tuple>
+#include <utility>
 
 #include "Database.h"
 #include "EngineError.h"
@@ -40,12 +42,20 @@ template <class Body> QString clResults::Read(const char* sWhere, Body&& body)
 
 template <class Body> QString clResults::Write(const char* sWhere, Body&& body)
 {
+    return Write(sWhere, std::tuple<>(), [&](QString& sMsg) { body(sMsg); });
+}
+
+template <class... Out, class Body>
+QString clResults::Write(const char* sWhere, std::tuple<Out&...> out, Body&& body)
+{
+    // The body works on copies; the caller's variables change only once the work is stored.
+    std::tuple<Out...> work(out);
     return detail::RunFrame(sWhere, [&](QString& sMsg) {
         sMsg = ConnectDb();
         if (!sMsg.isEmpty())
             return;
         Transaction transaction(cn);
-        body(sMsg);
+        std::apply([&](Out&... values) { body(sMsg, values...); }, work);
         if (sMsg.startsWith(QLatin1String("C-")))
             return;
         try {
@@ -55,5 +65,6 @@ template <class Body> QString clResults::Write(const char* sWhere, Body&& body)
             sMsg.clear();
             throw;
         }
+        out = std::move(work);
     });
 }

@@ -1,12 +1,14 @@
 // The results engine: the one class through which the windows read and write the data file,
 // score races and series, and write reports. Every operation returns a message text (empty on
-// success, Common.h) and hands its results back through its reference arguments.
+// success, Common.h) and hands its results back through its reference arguments; a writing
+// operation changes them only once its work is stored, so a failed save leaves them as passed.
 #pragma once
 
 #include <QString>
 #include <QVariant>
 
 #include <array>
+#include <tuple>
 
 #include "Common.h"
 #include "Connection.h"
@@ -179,8 +181,9 @@ public:
     // (vProblems: boat Id, boat name, number of valid handicaps, handicap type, race date, class
     // marker; one empty row when there is no problem), gives a DNC result to every entrant of
     // the series without a result in a race up to this one, and stores the race's TCFs, elapsed
-    // and corrected times. An earlier race that holds finishes never timed (its report never
-    // ran) is timed too, its problems not listed; races already timed keep their times.
+    // and corrected times. In an earlier race that holds finishes never timed (its report never
+    // ran, or a finish came late) the results without times are timed too, its problems not
+    // listed; results already timed keep their times.
     QString ComputeResultTimes(int Id, RecordTable& vProblems);
     // Rescores every race up to race Id, class start by class start, for the entrants that the
     // report filter iType keeps. Returns an "I-" text, after storing every point, when a redress
@@ -267,8 +270,13 @@ private:
     QString ConnectOrShow();
     QString SetLastModified();
     // Stores the TCFs, elapsed and corrected times of one race's results, inside the calling
-    // operation's transaction.
-    void StoreRaceTimes(int race);
+    // operation's transaction: of all of them, or of those that have no elapsed time yet.
+    enum class TimedResults
+    {
+        All,
+        WithoutTimes
+    };
+    void StoreRaceTimes(int race, TimedResults which);
 
     // The frame of every operation: the body gets the message text, which starts empty, and
     // runs its steps while it stays empty; an EngineError abandons the rest. The result is
@@ -276,8 +284,18 @@ private:
     // first; Write also runs the body in one transaction, committed unless the result is a
     // "C-" text; a commit that fails makes its failure the result, whatever the body's message.
     // Combine is for operations that only call others. (OperationFrame.h)
+    //
+    // A writing operation's out-arguments go to Write as std::tie(...): the body gets copies of
+    // them after the message text, each parameter named as the argument it copies so that the
+    // caller's variable is out of the body's reach, and Write assigns them back only after the
+    // commit. A failure or a refused commit leaves them as they were when Write began. Inside
+    // another operation's transaction the commit is the outer one's, so an operation run there
+    // hands back to the outer body's copies, which reach the outer caller only after the real
+    // commit.
     template <class Body> QString Read(const char* sWhere, Body&& body);
     template <class Body> QString Write(const char* sWhere, Body&& body);
+    template <class... Out, class Body>
+    QString Write(const char* sWhere, std::tuple<Out&...> out, Body&& body);
     template <class Body> QString Combine(const char* sWhere, Body&& body);
 
     bool IsConnected = false;

@@ -120,16 +120,15 @@ QString clResults::FindBoat(const QString& SailNo, RecordTable& vRecords)
 QString clResults::PutBoatDetails(int& Id, const QString& sName, const QString& sSailNo, int iModel,
                                   int iOwner)
 {
-    return Write("PutBoatDetails", [&](QString& sMsg) {
+    return Write("PutBoatDetails", std::tie(Id), [&](QString& sMsg, auto& Id) {
         std::vector<QVariant> values = {StoredText(sName), StoredText(sSailNo), SailNumber(sSailNo),
                                         iModel, iOwner};
-        int boat = Id;
         if (Id == 0) {
-            boat = SqlQuery(cn, QStringLiteral(R"(
+            Id = SqlQuery(cn, QStringLiteral(R"(
                 INSERT INTO Boat (BoatName, FullSailNo, SailNo, BoatType, Owner)
                 VALUES (?, ?, ?, ?, ?))"))
-                       .Exec(values)
-                       .LastInsertId();
+                     .Exec(values)
+                     .LastInsertId();
         } else {
             values.push_back(Id);
             SqlQuery update(cn, QStringLiteral(R"(
@@ -139,23 +138,20 @@ QString clResults::PutBoatDetails(int& Id, const QString& sName, const QString& 
                 ThrowNoCurrentRecord();
         }
         sMsg = SetLastModified();
-        if (sMsg.isEmpty())
-            Id = boat;
     });
 }
 
 QString clResults::PutModelDetails(int& Id, const QString& sModel, double dLOA, double dDraft)
 {
-    return Write("PutModelDetails", [&](QString& sMsg) {
+    return Write("PutModelDetails", std::tie(Id), [&](QString& sMsg, auto& Id) {
         const QVariant model = StoredText(sModel);
         const double loa = Metres(dLOA, "length");
         const double draft = Metres(dDraft, "draft");
-        int row = Id;
         if (Id == -1) {
-            row = SqlQuery(cn, QStringLiteral(
-                                   "INSERT INTO BoatType (Model, LOA, Draft) VALUES (?, ?, ?)"))
-                      .Exec({model, loa, draft})
-                      .LastInsertId();
+            Id = SqlQuery(cn, QStringLiteral(
+                                  "INSERT INTO BoatType (Model, LOA, Draft) VALUES (?, ?, ?)"))
+                     .Exec({model, loa, draft})
+                     .LastInsertId();
         } else if (Execute(cn,
                            QStringLiteral(
                                "UPDATE BoatType SET Model = ?, LOA = ?, Draft = ? WHERE Id = ?"),
@@ -163,8 +159,6 @@ QString clResults::PutModelDetails(int& Id, const QString& sModel, double dLOA, 
             ThrowNoCurrentRecord();
         }
         sMsg = SetLastModified();
-        if (sMsg.isEmpty())
-            Id = row;
     });
 }
 

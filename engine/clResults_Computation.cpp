@@ -143,7 +143,7 @@ double clResults::GetPlacePoints(const RecordTable& vPoints, int lPlace, int& lP
 QString clResults::ComputeResultTimes(int Id, RecordTable& vProblems)
 {
     vProblems = RecordTable(6, 1);
-    return Write("ComputeResultTimes", [&](QString&) {
+    return Write("ComputeResultTimes", std::tie(vProblems), [&](QString&, auto& vProblems) {
         // Problem list: boats on the race's entry list, with a class, whose handicap of their
         // class's type on the race date is missing or not single.
         const QString entries = QStringLiteral(R"(
@@ -192,11 +192,13 @@ QString clResults::ComputeResultTimes(int Id, RecordTable& vProblems)
             ORDER BY S1.Id, Entrant.Id)",
                 {Id});
 
-        StoreRaceTimes(Id);
+        StoreRaceTimes(Id, TimedResults::All);
 
         // An earlier race whose report never ran has finishes but no times; scoring it on those
-        // would place its finishers in row order. Such a race is timed now, as its own report
-        // would; a race already timed keeps its times until its own report runs again.
+        // would place its finishers in row order. Its results without times are timed now, as
+        // its own report would time them: the whole race when it was never timed, only a late
+        // finish when it was. Results already timed keep their times until the race's own
+        // report runs again.
         const RecordTable untimed = Select(cn, "SELECT DISTINCT S1.Id" + kRacesUpTo + R"(
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
@@ -207,11 +209,11 @@ QString clResults::ComputeResultTimes(int Id, RecordTable& vProblems)
             ORDER BY S1.Id)",
                                            {Id});
         for (int r = 0; r < untimed.Rows(); ++r)
-            StoreRaceTimes(untimed(0, r).toInt());
+            StoreRaceTimes(untimed(0, r).toInt(), TimedResults::WithoutTimes);
     });
 }
 
-void clResults::StoreRaceTimes(int race)
+void clResults::StoreRaceTimes(int race, TimedResults which)
 {
     // Of several valid handicaps the largest is taken (the one the entry list shows), then the
     // newest row.
@@ -233,8 +235,8 @@ void clResults::StoreRaceTimes(int race)
         LEFT JOIN Entrant ON Entrant.Id = Results.Entrant
         LEFT JOIN Class ON Class.Id = Entrant.Class
         LEFT JOIN Start ON Start.Schedule = Results.Schedule AND Start.Class = Entrant.Class
-        WHERE Results.Schedule = ?)"));
-    rows.Exec({race});
+        WHERE Results.Schedule = ? AND (? OR Results.ElapsedTime IS NULL))"));
+    rows.Exec({race, which == TimedResults::All});
     struct Times
     {
         int id;
@@ -458,7 +460,7 @@ QString clResults::ComputePoints(int Id, int iType)
 
 QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards)
 {
-    return Write("ComputeSeriesPoints", [&](QString& sMsg) {
+    return Write("ComputeSeriesPoints", std::tie(vDiscards), [&](QString& sMsg, auto& vDiscards) {
         const QString subseries = GetSubSeriesFilter(iType);
 
         // Races run per class: its starts up to this race that have a start time.

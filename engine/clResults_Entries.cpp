@@ -94,8 +94,8 @@ QString clResults::PutEntryDetails(int Id, int iSeries, int iEnteredBy, int iCla
                                    const QString& tDate, int iSeriesEntry, const QString& ListAs,
                                    QVariantList& vRaces)
 {
-    return Write("PutEntryDetails", [&](QString& sMsg) {
-        // Converted before anything is written; the caller's list changes only on success.
+    return Write("PutEntryDetails", std::tie(vRaces), [&](QString& sMsg, auto& vRaces) {
+        // Converted before anything is written.
         const QDate entryDate = ToDate(tDate);
         std::vector<int> races;
         for (const QVariant& slot : vRaces)
@@ -151,10 +151,9 @@ QString clResults::PutEntryDetails(int Id, int iSeries, int iEnteredBy, int iCla
                         {entrant, race});
 
         sMsg = SetLastModified();
-        if (sMsg.isEmpty())
-            for (qsizetype i = 0; i < vRaces.size(); ++i)
-                if (races[i] == 0 && SlotRace(vRaces[i]) > 0)
-                    vRaces[i] = 0;
+        for (qsizetype i = 0; i < vRaces.size(); ++i)
+            if (races[i] == 0 && SlotRace(vRaces[i]) > 0)
+                vRaces[i] = 0;
     });
 }
 

@@ -74,21 +74,20 @@ QString clResults::PutPersonalDetails(int& Id, const QString& sTitle, const QStr
                                       const QString& sDay, const QString& sMobile, bool bMember,
                                       const QString& sEmail)
 {
-    return Write("PutPersonalDetails", [&](QString& sMsg) {
+    return Write("PutPersonalDetails", std::tie(Id), [&](QString& sMsg, auto& Id) {
         std::vector<QVariant> values;
         for (const QString* text : {&sTitle, &sForename, &sSurname, &sAddr1, &sAddr2, &sCity,
                                     &sPostcode, &sCountry, &sEvening, &sFax, &sDay, &sMobile})
             values.push_back(StoredText(*text));
         values.push_back(bMember);
         values.push_back(StoredText(sEmail));
-        int person = Id;
         if (Id == 0) {
-            person = SqlQuery(cn, QStringLiteral(R"(
+            Id = SqlQuery(cn, QStringLiteral(R"(
                 INSERT INTO People (Title, Firstname, Lastname, Address1, Address2, City,
                     Postcode, Country, TelNo, FaxNo, DayTelNo, MobileNo, ClubMember, EmailAddress)
                 VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"))
-                         .Exec(values)
-                         .LastInsertId();
+                     .Exec(values)
+                     .LastInsertId();
         } else {
             values.push_back(Id);
             SqlQuery update(cn, QStringLiteral(R"(
@@ -100,8 +99,6 @@ QString clResults::PutPersonalDetails(int& Id, const QString& sTitle, const QStr
                 ThrowNoCurrentRecord();
         }
         sMsg = SetLastModified();
-        if (sMsg.isEmpty())
-            Id = person;
     });
 }
 

@@ -117,7 +117,7 @@ QString clResults::PutResult(int iSchedule, int iEntrant, const QString& sTime,
 
 QString clResults::GetStartTimes(int iSeries, int iRace, RecordTable& vRecords)
 {
-    return Write("GetStartTimes", [&](QString& sMsg) {
+    return Write("GetStartTimes", std::tie(vRecords), [&](QString& sMsg, auto& vRecords) {
         QString sTopNote, sFootnote;
         sMsg = GetSetting(QStringLiteral("Comment"), sTopNote);
         if (sMsg.isEmpty())

@@ -60,24 +60,19 @@ QString clResults::GetRaceDetails(int Id, RecordTable& vRecords)
 QString clResults::PutSeriesDetails(int& Id, const QString& sTitle, const QString& SubTitle,
                                     int Scoring, const QString& Discards)
 {
-    return Write("PutSeriesDetails", [&](QString& sMsg) {
+    return Write("PutSeriesDetails", std::tie(Id), [&](QString& sMsg, auto& Id) {
         const int discards = ToLong(Discards);
-        int row = Id;
-        if (row == 0) {
+        if (Id == 0) {
             SqlQuery insert(cn, QStringLiteral(R"(
                 INSERT INTO Series (Title, SubseriesTitle, Scoring, Discards) VALUES (?, ?, ?, ?))"));
-            row = insert.Exec({sTitle, SubTitle, Scoring, discards}).LastInsertId();
+            Id = insert.Exec({sTitle, SubTitle, Scoring, discards}).LastInsertId();
         } else {
             UpdateRow(cn, QStringLiteral(R"(
                 UPDATE Series SET Title = ?, SubseriesTitle = ?, Scoring = ?, Discards = ?
                 WHERE Id = ?)"),
-                      {sTitle, SubTitle, Scoring, discards, row});
+                      {sTitle, SubTitle, Scoring, discards, Id});
         }
         sMsg = SetLastModified();
-        // Handed back only once the row is stored, so a failed save leaves no Id of a row
-        // that is not there.
-        if (sMsg.isEmpty())
-            Id = row;
     });
 }
 
@@ -103,7 +98,7 @@ QString clResults::PutScheduleDetails(QVariant& Id, const QVariant& iSeries, con
                                       const QVariant& tDate, const QVariant& cSubseries,
                                       const QVariant& tRaceRef)
 {
-    return Write("PutScheduleDetails", [&](QString& sMsg) {
+    return Write("PutScheduleDetails", std::tie(Id), [&](QString& sMsg, auto& Id) {
         // Every value is converted before anything is written: a date text that is no date
         // stores nothing.
         int row = ToLong(Id);
@@ -123,8 +118,7 @@ QString clResults::PutScheduleDetails(QVariant& Id, const QVariant& iSeries, con
                       {values[0], values[1], values[2], values[3], values[4], row});
         }
         sMsg = SetLastModified();
-        if (sMsg.isEmpty())
-            Id = row;
+        Id = row;
     });
 }
 

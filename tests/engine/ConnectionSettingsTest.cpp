@@ -233,20 +233,122 @@ TEST_F(ConnectionSettingsTest, ACommitThatFailsIsTheResultAndStoresNothing)
         {"ComputePoints", [&] { return results->ComputePoints(race, 2); },
          "I-It is not possible to give redress of 3 places for a boat in position 2"},
     };
-    QString value;
-    ASSERT_EQ(results->GetSetting("Version", value), "");
-    Execute(results->cn, "PRAGMA busy_timeout = 50");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
         // Read with no lock held: closing a file drops this process's locks on it.
         const QByteArray before = FileBytes(DataFile);
-        club->Exec("BEGIN");
-        club->Value("SELECT count(*) FROM Settings");
+        HoldReadLock();
         const QString msg = c.run();
-        club->Exec("COMMIT");
+        ReleaseReadLock();
         EXPECT_TRUE(msg.startsWith(QString("C-Error  5 raised by SQLite in %1\r").arg(c.operation)))
             << msg.toStdString();
         EXPECT_EQ(FileBytes(DataFile), before);
         EXPECT_EQ(c.run(), c.unlocked);
     }
+}
+
+// A save refused at its commit hands back no Id, so that the same call, once the other program
+// has let go, adds its row once, whatever the other program added meanwhile.
+TEST_F(ConnectionSettingsTest, ASaveRefusedAtItsCommitHandsBackNoIdAndTheRetryAddsOneRow)
+{
+    const int series = club->Series("Summer");
+    const int model = club->Model("Model");
+    const int owner = club->Person("Ann", "Archer");
+    // The saves that take their Id as a number, run on the case's Id.
+    const auto byNumber = [](auto save) {
+        return [save](QVariant& id) {
+            int number = id.toInt();
+            const QString msg = save(number);
+            id = number;
+            return msg;
+        };
+    };
+    const struct
+    {
+        const char* operation;
+        const char* table;
+        const char* nameColumn;
+        QVariant newId;                         // what the window passes for a new row
+        std::function<QString(QVariant&)> save; // stores the name "Saved"
+        std::function<int()> addOther;          // the other program's row, named "Other"
+    } cases[] = {
+        {"PutPersonalDetails", "People", "Lastname", 0, byNumber([&](int& id) {
+             return results->PutPersonalDetails(id, "", "Carl", "Saved", "", "", "", "", "", "", "",
+                                                "", "", true, "");
+         }),
+         [&] { return club->Person("Olga", "Other"); }},
+        {"PutBoatDetails", "Boat", "BoatName", 0, byNumber([&](int& id) {
+             return results->PutBoatDetails(id, "Saved", "GBR 9", model, owner);
+         }),
+         [&] { return club->Boat("Other", "GBR 10", model, owner); }},
+        {"PutModelDetails", "BoatType", "Model", -1,
+         byNumber([&](int& id) { return results->PutModelDetails(id, "Saved", 0, 0); }),
+         [&] { return club->Model("Other"); }},
+        {"PutSeriesDetails", "Series", "Title", 0, byNumber([&](int& id) {
+             return results->PutSeriesDetails(id, "Saved", "", kDefaultScoring, "1");
+         }),
+         [&] { return club->Series("Other"); }},
+        {"PutScheduleDetails", "Schedule", "RaceName", "0",
+         [&](QVariant& id) {
+             return results->PutScheduleDetails(id, series, "Saved", "05/03/09", false, "");
+         },
+         [&] { return club->Race(series, "Other", "2009-03-05"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const auto name = [&](const QVariant& id) {
+            return club
+                ->Value(QString("SELECT %1 FROM %2 WHERE Id = ?").arg(c.nameColumn, c.table), {id})
+                .toString();
+        };
+        const int before = club->Count(c.table);
+        club->Setting("LastModified", "before");
+
+        HoldReadLock();
+        QVariant id = c.newId;
+        const QString msg = c.save(id);
+        ReleaseReadLock();
+        EXPECT_TRUE(msg.startsWith(QString("C-Error  5 raised by SQLite in %1\r").arg(c.operation)))
+            << msg.toStdString();
+        EXPECT_EQ(id, c.newId) << id.toString().toStdString();
+        EXPECT_EQ(club->Count(c.table), before);
+        EXPECT_EQ(club->Setting("LastModified"), "before");
+
+        const int other = c.addOther(); // takes the key the refused save had for a moment
+        ASSERT_EQ(c.save(id), "");
+        EXPECT_EQ(club->Count(c.table), before + 2);
+        EXPECT_NE(id.toInt(), other);
+        EXPECT_EQ(name(id), "Saved");
+        EXPECT_EQ(name(other), "Other");
+    }
+}
+
+// The values other saves hand back, an entry's race slots and a race's class starts, likewise
+// stay as passed when the commit is refused.
+TEST_F(ConnectionSettingsTest, ASaveRefusedAtItsCommitLeavesWhatItHandsBackAsPassed)
+{
+    const int series = club->Series("Summer");
+    const int cls = club->Class(series, "Fast");
+    const int race = club->Race(series, "Race 1", "2009-05-03");
+    const int boat = club->Boat("Boat", "GBR1");
+    club->Entrant(series, boat, cls, 0, 0, {race});
+    const QVariantList passed = {race, QVariant()}; // race already entered: 0 once stored
+    QVariantList vRaces = passed;
+    RecordTable vStarts;
+
+    HoldReadLock();
+    EXPECT_TRUE(results->PutEntryDetails(boat, series, 0, cls, "03/05/09", 0, "", vRaces)
+                    .startsWith("C-Error  5 raised by SQLite in PutEntryDetails\r"));
+    EXPECT_TRUE(results->GetStartTimes(series, race, vStarts)
+                    .startsWith("C-Error  5 raised by SQLite in GetStartTimes\r"));
+    ReleaseReadLock();
+    EXPECT_EQ(vRaces, passed);
+    EXPECT_TRUE(vStarts.IsEmpty());
+    EXPECT_EQ(club->Count("Start"), 0);
+
+    EXPECT_EQ(results->PutEntryDetails(boat, series, 0, cls, "03/05/09", 0, "", vRaces), "");
+    EXPECT_EQ(vRaces[0], QVariant(0));
+    EXPECT_EQ(results->GetStartTimes(series, race, vStarts), "");
+    ASSERT_EQ(vStarts.Rows(), 1);
+    EXPECT_EQ(vStarts(2, 0).toInt(), club->Value("SELECT Id FROM Start").toInt());
 }

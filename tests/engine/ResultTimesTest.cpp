@@ -335,6 +335,33 @@ TEST_F(UntimedRacesTest, ARaceAlreadyTimedKeepsItsTimesUntilItsOwnReportRuns)
     EXPECT_EQ(club->Value(elapsed, {races[0], entrants[0]}).toDouble(), 3000);
 }
 
+TEST_F(UntimedRacesTest, ALateFinishInAnEarlierRaceIsTimedAloneByALaterReport)
+{
+    ASSERT_EQ(SeriesReport(*results, races[0]), "");
+    const QString times = R"(
+        SELECT Entrant, Handicap, ElapsedTime, CorrectedTime FROM Results
+        WHERE Schedule = ? ORDER BY Entrant)";
+    const RecordTable reported = club->Rows(times, {races[0]});
+    // Alpha's finish is corrected, and Delta, entered since, finishes late.
+    club->Exec("UPDATE Results SET FinishTime = '2009-05-01 10:50:00' WHERE Schedule = ? AND "
+               "Entrant = ?",
+               {races[0], entrants[0]});
+    const int delta = club->Boat("Delta", "D", model, person);
+    club->Handicap(delta, kDefaultHandicapType, 0.8, "2009-01-01");
+    club->Result(races[0], club->Entrant(series, delta, cls, person, 0, {races[0]}),
+                 {"2009-05-01 10:40:00"});
+
+    ASSERT_EQ(SeriesReport(*results, races[1]), "");
+    RecordTable timed = club->Rows(times, {races[0]});
+    ASSERT_EQ(timed.Rows(), reported.Rows() + 1);
+    const int last = timed.Rows() - 1; // Delta's
+    EXPECT_DOUBLE_EQ(timed(1, last).toDouble(), 0.8);
+    EXPECT_EQ(timed(2, last).toDouble(), 2400);
+    EXPECT_DOUBLE_EQ(timed(3, last).toDouble(), 2400 * 0.8);
+    timed.ResizeRows(last);
+    EXPECT_EQ(timed, reported); // Alpha keeps 3600 s until the race's own report runs again
+}
+
 TEST_F(UntimedRacesTest, AnOverflowingPenaltyNamesTheBoatAndTheRace)
 {
     const struct

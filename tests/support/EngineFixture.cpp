@@ -4,6 +4,7 @@
 
 #include "Common.h"
 #include "DataFileCreation.h"
+#include "Database.h"
 
 void EngineFixture::SetUp()
 {
@@ -20,6 +21,20 @@ void EngineFixture::SetUp()
     SetMessagePresenter(&messages);
     results = std::make_unique<clResults>();
     club = std::make_unique<ClubBuilder>(DataFile);
+}
+
+void EngineFixture::HoldReadLock()
+{
+    QString value;
+    ASSERT_EQ(results->GetSetting(QStringLiteral("Version"), value), "");
+    Execute(results->cn, QStringLiteral("PRAGMA busy_timeout = 50"));
+    club->Exec(QStringLiteral("BEGIN"));
+    club->Value(QStringLiteral("SELECT count(*) FROM Settings"));
+}
+
+void EngineFixture::ReleaseReadLock()
+{
+    club->Exec(QStringLiteral("COMMIT"));
 }
 
 void EngineFixture::TearDown()

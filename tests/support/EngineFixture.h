@@ -17,6 +17,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Another program reading the data file: it holds a read lock until released, and the
+    // engine (its connection opened first) waits for it only briefly, so that no commit of the
+    // engine goes through meanwhile.
+    void HoldReadLock();
+    void ReleaseReadLock();
+
     // The test's program folder (no trailing separator): Data/Sailtally.db, Reports/, Help/.
     QString programFolder;
     QTemporaryDir dir;

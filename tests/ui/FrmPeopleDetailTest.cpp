@@ -533,6 +533,37 @@ TEST_F(FrmPeopleDetailTest, FailedSaveOfANewPersonShowsItsTextOnceAndStaysNew)
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 
+// Another program holds the data file while a new person is saved: the save is refused at its
+// commit, the window keeps the new person as typed, and the next OK adds it once.
+TEST_F(FrmPeopleDetailTest, AddRefusedAtItsCommitStaysNewAndTheNextOkAddsThePersonOnce)
+{
+    WithPeople([&](frmPeopleDetail& w) {
+        w.cmdAdd->click();
+        TypeInto(w.tForename, "Carl");
+        TypeInto(w.tSurname, "Cox");
+        HoldReadLock();
+        w.cmdOK->click();
+        ReleaseReadLock();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(
+            messages.shown[0].text.startsWith("Error  5 raised by SQLite in PutPersonalDetails\r"))
+            << messages.shown[0].text.toStdString();
+        EXPECT_EQ(w.tForename->text(), "Carl");
+        EXPECT_EQ(w.tSurname->text(), "Cox");
+        EXPECT_TRUE(w.cmdOK->isEnabled());
+        EXPECT_FALSE(w.SelPerson->isEnabled());
+
+        const int other = club->Person("Olga", "Other"); // the other program adds one meanwhile
+        w.cmdOK->click();
+        EXPECT_EQ(w.SelPerson->currentText(), "Cox, Carl");
+        EXPECT_EQ(w.lInfo->text(), "Details of person saved");
+        EXPECT_EQ(Stored("Lastname", other), "Other");
+    });
+    EXPECT_EQ(club->Count("People"), 6);
+    EXPECT_EQ(club->Value("SELECT count(*) FROM People WHERE Lastname = 'Cox'").toInt(), 1);
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
 TEST_F(FrmPeopleDetailTest, ListsOfBoatsOwnedAndSeriesEntered)
 {
     WithPeople([&](frmPeopleDetail& w) {
