@@ -61,11 +61,6 @@ bool IsOurCalc(qint64 pid)
 }
 } // namespace
 
-DesktopServices::DesktopServices()
-{
-    qApp->installEventFilter(this);
-}
-
 namespace {
 // Qt answers No to Escape on a Yes/No box, which would drop the edits of a save question.
 class IgnoreEscape : public QObject
@@ -118,19 +113,9 @@ void DesktopServices::SetHelpFile(const QString& sFile)
     m_helpFile = sFile;
 }
 
-bool DesktopServices::eventFilter(QObject* watched, QEvent* event)
+QString DesktopServices::HelpFile() const
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            // No help content is installed with the program: a missing file only beeps.
-            if (m_helpFile.isEmpty() || !QFileInfo(m_helpFile).isFile() ||
-                !QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFile)))
-                Beep();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
+    return m_helpFile;
 }
 
 QString DesktopServices::GetUserSetting(const QString& sKey)

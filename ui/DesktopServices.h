@@ -1,23 +1,21 @@
 // The real UI services on a Linux desktop: message boxes, QSettings, the user's web browser and
-// LibreOffice Calc as the spreadsheet program.
+// LibreOffice Calc as the spreadsheet program, and F1.
 #pragma once
 
-#include <QObject>
 #include <QString>
 
+#include "Help.h"
 #include "UiServices.h"
 
-class DesktopServices : public QObject, public UiServices
+class DesktopServices : public UiServices
 {
 public:
-    // Needs the QApplication: F1 is caught for the whole program.
-    DesktopServices();
-
     bool AskYesNo(const QString& sTitle, const QString& sText) override;
     void ShowList(const QString& sTitle, const QString& sText) override;
     void Beep() override;
     void SetBusy(bool bBusy) override;
     void SetHelpFile(const QString& sFile) override;
+    QString HelpFile() const override;
 
     QString GetUserSetting(const QString& sKey) override;
     void SaveUserSetting(const QString& sKey, const QString& sValue) override;
@@ -28,11 +26,9 @@ public:
     void StartSpreadsheet(const QString& sCaption) override;
     void OpenInSpreadsheet(const QString& sFile) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QString m_helpFile;
+    HelpKey m_helpKey{*this}; // F1 for the whole program: needs the QApplication
     QString m_calcProgram; // the spreadsheet program made ready for the next file
     qint64 m_calcPid = 0;  // the instance started last; 0 when none
 };

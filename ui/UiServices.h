@@ -18,8 +18,9 @@ public:
     virtual void Beep() = 0;
     // The busy mouse pointer over the whole program, on or off (calls nest).
     virtual void SetBusy(bool bBusy) = 0;
-    // The help file that F1 opens from now on.
+    // The help file that F1 opens from now on (Help.h), and the one set last.
     virtual void SetHelpFile(const QString& sFile) = 0;
+    virtual QString HelpFile() const = 0;
 
     // The per-user settings store, application "CorvaneResults", section "Startup". A store that
     // cannot be read or written throws EngineError.

@@ -51,6 +51,7 @@ public:
         helpFile = sFile;
         ++helpFileSets;
     }
+    QString HelpFile() const override { return helpFile; }
 
     QString GetUserSetting(const QString& sKey) override
     {
