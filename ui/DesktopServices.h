@@ -28,7 +28,8 @@ public:
 
 private:
     QString m_helpFile;
-    HelpKey m_helpKey{*this}; // F1 for the whole program: needs the QApplication
     QString m_calcProgram; // the spreadsheet program made ready for the next file
     qint64 m_calcPid = 0;  // the instance started last; 0 when none
+    // F1 for the whole program: needs the QApplication.
+    HelpKey m_helpKey{*this};
 };

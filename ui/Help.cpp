@@ -25,8 +25,8 @@ void ShowHelp(UiServices& ui, const QString& sHelpFile)
         ShowMessage("I-The help page " + page + " was not found");
         return;
     }
-    ShowMessage(WindowProcedure(QStringLiteral("Help.Show"),
-                                [&](QString&) { ui.ShowInBrowser(page); }));
+    ShowMessage(
+        WindowProcedure(QStringLiteral("Help.Show"), [&](QString&) { ui.ShowInBrowser(page); }));
 }
 
 HelpKey::HelpKey(UiServices& ui) : m_ui(ui)
