@@ -167,11 +167,11 @@ public:
     {
         OpenFromMain<Window>(button, name, [&](Window& w) { act(w); });
     }
-    // `act` with the window `name`, opened from `Opener` (itself opened from the main window's
-    // `button`) with the button `opens`.
+    // `act` with the window `name`, opened by `opens` from `Opener` (itself opened from the
+    // main window's `button`).
     template <class Opener, class Window>
     void FromWindow(QPushButton* frmMain::*button, const char* openerName,
-                    QPushButton* Opener::*opens, const char* name, const Action& act)
+                    const std::function<void(Opener&)>& opens, const char* name, const Action& act)
     {
         OpenFromMain<Opener>(button, openerName, [&](Opener& opener) {
             bool ran = false;
@@ -179,30 +179,20 @@ public:
                 ran = true;
                 act(w);
             });
-            (opener.*opens)->click();
+            opens(opener);
             EXPECT_TRUE(ran) << name << " did not open";
         });
     }
-    void InSelectBoat(const Action& act)
-    {
-        OpenFromMain<frmResults>(&frmMain::cmdResults, "frmResults", [&](frmResults& results) {
-            bool ran = false;
-            Drive<frmSelectBoat>("frmSelectBoat", [&](frmSelectBoat& w) {
-                ran = true;
-                act(w);
-            });
-            Type(results, "Sea");
-            Key(results, Qt::Key_Return);
-            EXPECT_TRUE(ran) << "frmSelectBoat did not open";
-        });
-    }
 };
+
+// How a case reaches its window: `act` runs with the window, opened as the user opens it.
+using Opening = std::function<void(HelpFixture&, const std::function<void(QWidget&)>&)>;
 
 struct HelpCase
 {
     const char* window;
     const char* page; // the page of the help file in force in that window
-    std::function<void(HelpFixture&, const std::function<void(QWidget&)>&)> open;
+    Opening open;
 };
 
 void PrintTo(const HelpCase& help, std::ostream* os)
@@ -211,64 +201,60 @@ void PrintTo(const HelpCase& help, std::ostream* os)
 }
 
 namespace {
-using F = HelpFixture;
+template <class Window> Opening FromMain(QPushButton* frmMain::*button, const char* name)
+{
+    return [=](HelpFixture& f, const auto& act) { f.FromMain<Window>(button, name, act); };
+}
+
+template <class Opener, class Window>
+Opening FromWindow(QPushButton* frmMain::*button, const char* openerName,
+                   QPushButton* Opener::*opens, const char* name)
+{
+    return [=](HelpFixture& f, const auto& act) {
+        f.FromWindow<Opener, Window>(
+            button, openerName, [opens](Opener& opener) { (opener.*opens)->click(); }, name, act);
+    };
+}
+
+// The select-boat dialog opens when a search in the results window finds two boats.
+void SearchSea(frmResults& results)
+{
+    WindowFixture::Type(results, "Sea");
+    WindowFixture::Key(results, Qt::Key_Return);
+}
+
 const HelpCase kWindows[] = {
-    {"frmMain", "ST help.htm", [](F& f, const auto& act) { f.InMain(act); }},
-    {"frmSeries", "Series.htm",
-     [](F& f, const auto& act) { f.FromMain<frmSeries>(&frmMain::cmdSeries, "frmSeries", act); }},
+    {"frmMain", "ST help.htm", [](HelpFixture& f, const auto& act) { f.InMain(act); }},
+    {"frmSeries", "Series.htm", FromMain<frmSeries>(&frmMain::cmdSeries, "frmSeries")},
     {"frmClassDetail", "Series.htm",
-     [](F& f, const auto& act) {
-         f.FromWindow<frmSeries, frmClassDetail>(
-             &frmMain::cmdSeries, "frmSeries", &frmSeries::cmdAddClassSplit, "frmClassDetail", act);
-     }},
+     FromWindow<frmSeries, frmClassDetail>(&frmMain::cmdSeries, "frmSeries",
+                                           &frmSeries::cmdAddClassSplit, "frmClassDetail")},
     {"frmRaceDetail", "Series.htm",
-     [](F& f, const auto& act) {
-         f.FromWindow<frmSeries, frmRaceDetail>(&frmMain::cmdSeries, "frmSeries",
-                                                &frmSeries::cmdAddSchedule, "frmRaceDetail", act);
-     }},
+     FromWindow<frmSeries, frmRaceDetail>(&frmMain::cmdSeries, "frmSeries",
+                                          &frmSeries::cmdAddSchedule, "frmRaceDetail")},
     {"frmEntryDetail", "Entries.htm",
-     [](F& f, const auto& act) {
-         f.FromMain<frmEntryDetail>(&frmMain::cmdEntries, "frmEntryDetail", act);
-     }},
-    {"frmResults", "Results.htm",
-     [](F& f, const auto& act) {
-         f.FromMain<frmResults>(&frmMain::cmdResults, "frmResults", act);
-     }},
+     FromMain<frmEntryDetail>(&frmMain::cmdEntries, "frmEntryDetail")},
+    {"frmResults", "Results.htm", FromMain<frmResults>(&frmMain::cmdResults, "frmResults")},
     {"frmStartTimes", "Results.htm",
-     [](F& f, const auto& act) {
-         f.FromWindow<frmResults, frmStartTimes>(&frmMain::cmdResults, "frmResults",
-                                                 &frmResults::cStart, "frmStartTimes", act);
+     FromWindow<frmResults, frmStartTimes>(&frmMain::cmdResults, "frmResults", &frmResults::cStart,
+                                           "frmStartTimes")},
+    {"frmSelectBoat", "Results.htm",
+     [](HelpFixture& f, const auto& act) {
+         f.FromWindow<frmResults, frmSelectBoat>(&frmMain::cmdResults, "frmResults", SearchSea,
+                                                 "frmSelectBoat", act);
      }},
-    {"frmSelectBoat", "Results.htm", [](F& f, const auto& act) { f.InSelectBoat(act); }},
-    {"frmReport", "Reports.htm",
-     [](F& f, const auto& act) { f.FromMain<frmReport>(&frmMain::cmdReports, "frmReport", act); }},
-    {"frmBoatDetail", "Boats.htm",
-     [](F& f, const auto& act) {
-         f.FromMain<frmBoatDetail>(&frmMain::cmdBoats, "frmBoatDetail", act);
-     }},
+    {"frmReport", "Reports.htm", FromMain<frmReport>(&frmMain::cmdReports, "frmReport")},
+    {"frmBoatDetail", "Boats.htm", FromMain<frmBoatDetail>(&frmMain::cmdBoats, "frmBoatDetail")},
     {"frmHandicapDetail", "Boats.htm",
-     [](F& f, const auto& act) {
-         f.FromWindow<frmBoatDetail, frmHandicapDetail>(&frmMain::cmdBoats, "frmBoatDetail",
-                                                        &frmBoatDetail::cmdAddHC,
-                                                        "frmHandicapDetail", act);
-     }},
+     FromWindow<frmBoatDetail, frmHandicapDetail>(&frmMain::cmdBoats, "frmBoatDetail",
+                                                  &frmBoatDetail::cmdAddHC, "frmHandicapDetail")},
     {"frmBoatModel", "Boats.htm",
-     [](F& f, const auto& act) {
-         f.FromWindow<frmBoatDetail, frmBoatModel>(
-             &frmMain::cmdBoats, "frmBoatDetail", &frmBoatDetail::cmdAddModel, "frmBoatModel", act);
-     }},
+     FromWindow<frmBoatDetail, frmBoatModel>(&frmMain::cmdBoats, "frmBoatDetail",
+                                             &frmBoatDetail::cmdAddModel, "frmBoatModel")},
     {"frmPeopleDetail", "People.htm",
-     [](F& f, const auto& act) {
-         f.FromMain<frmPeopleDetail>(&frmMain::cmdPeople, "frmPeopleDetail", act);
-     }},
-    {"frmScoring", "Scoring.htm",
-     [](F& f, const auto& act) {
-         f.FromMain<frmScoring>(&frmMain::cmdScoring, "frmScoring", act);
-     }},
-    {"frmOptions", "Options.htm",
-     [](F& f, const auto& act) {
-         f.FromMain<frmOptions>(&frmMain::cmdSettings, "frmOptions", act);
-     }},
+     FromMain<frmPeopleDetail>(&frmMain::cmdPeople, "frmPeopleDetail")},
+    {"frmScoring", "Scoring.htm", FromMain<frmScoring>(&frmMain::cmdScoring, "frmScoring")},
+    {"frmOptions", "Options.htm", FromMain<frmOptions>(&frmMain::cmdSettings, "frmOptions")},
 };
 } // namespace
 
