@@ -341,9 +341,14 @@ void frmResults::FocusBoatBox()
     SelEntry->lineEdit()->selectAll();
 }
 
-void frmResults::SearchBoat()
+void frmResults::SearchBoat(const QString& sRefusal)
 {
-    ClearInfo();
+    // Emptying the status line keeps the refusal of the save asked for before the search.
+    const auto emptyInfo = [&] {
+        if (lInfo->text() != sRefusal)
+            lInfo->setText(sRefusal);
+    };
+    emptyInfo();
     QString sMsg;
     const QString sTyped = SelEntry->lineEdit()->text();
     bool bShown = false;
@@ -355,7 +360,7 @@ void frmResults::SearchBoat()
             const QVariant found = Cell(vBoatsFound, 0);
             const int iFound = found.isNull() ? 0 : ToLong(found);
             if (iFound != 0 && SelectItemData(SelEntry, iFound)) {
-                ClearInfo();
+                emptyInfo();
                 bShown = true; // the pick has shown its result
                 if (vBoatsFound.Rows() >= 2) {
                     m_ui.Beep();
@@ -369,7 +374,7 @@ void frmResults::SearchBoat()
             }
         }
     } else if (SelEntry->currentIndex() >= 0) {
-        ClearInfo();
+        emptyInfo();
         iEntrant = SelEntry->currentData().toInt();
     }
     if (!sMsg.isEmpty())
@@ -425,21 +430,23 @@ QString frmResults::ShowResult()
     return {};
 }
 
-void frmResults::ConfirmSave(bool bMove)
+QString frmResults::ConfirmSave(bool bMove)
 {
     if (!bChanged)
-        return;
+        return {};
+    QString sRefusal;
     if (m_ui.AskYesNo(QStringLiteral("Sailtally"),
                       QStringLiteral("Do you want to save the changes?")))
-        SaveResult();
+        sRefusal = SaveResult();
     else
         SetChanged(false);
     // A move goes on whatever the save did: asked once, never saved under the next boat.
     if (bMove)
         SetChanged(false);
+    return sRefusal;
 }
 
-bool frmResults::SaveResult()
+QString frmResults::SaveResult()
 {
     for (QLineEdit* box : {static_cast<QLineEdit*>(tTime), tMins, tPercent, tPoints, tNote}) {
         const QString sTrimmed = box->text().trimmed();
@@ -519,7 +526,7 @@ bool frmResults::SaveResult()
             FocusBoatBox();
         else if (field != nullptr)
             field->setFocus();
-        return false;
+        return lInfo->text();
     }
 
     sMsg = gResults.PutResult(iSchedule, iEntrant, sTime, tDate->text(),
@@ -527,14 +534,14 @@ bool frmResults::SaveResult()
                               tPoints->text(), tNote->text());
     if (!sMsg.isEmpty()) {
         ShowMessage(sMsg);
-        return false;
+        return {};
     }
     if (!sTime.isEmpty())
         dLastFinish = dFinish;
     lInfo->setText(QStringLiteral("Result saved"));
     SetChanged(false);
     FocusBoatBox();
-    return true;
+    return {};
 }
 
 void frmResults::SelEntry_Click(int index)
@@ -553,8 +560,7 @@ void frmResults::SelEntry_Change()
 
 void frmResults::SelEntry_KeyPress()
 {
-    ConfirmSave(true);
-    SearchBoat();
+    SearchBoat(ConfirmSave(true));
     if (!tTime->isEnabled())
         return;
     tTime->setFocus();

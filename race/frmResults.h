@@ -87,9 +87,13 @@ private:
     void ClearInfo();
     void EnableInputs(bool bEnabled);
     void FocusBoatBox();
-    void SearchBoat();
-    void ConfirmSave(bool bMove);
-    bool SaveResult();
+    // sRefusal: the refused save's message in the status line, which the search keeps there.
+    void SearchBoat(const QString& sRefusal);
+    // The save question; returns the refusal of a save that the checks refused.
+    QString ConfirmSave(bool bMove);
+    // Returns the checks' refusal shown in the status line; empty when stored, or when the
+    // store itself failed (its message box is shown).
+    QString SaveResult();
     void ChooseDay(const QDate& from, const QDate& to);
 
     void SelEntry_Click(int index);

@@ -591,6 +591,53 @@ TEST_F(FrmResultsTest, ARefusedSaveOnAMoveIsAskedOnceAndNeverStoredUnderTheNextB
     EXPECT_EQ(Stored(seagull), "2009-03-05 10:40:00|9|0|0|0|NULL");
 }
 
+TEST_F(FrmResultsTest, ARefusalOnAMoveStaysInViewUnlessTheSearchHasItsOwnMessage)
+{
+    StartClasses();
+    enum Move
+    {
+        EnterOnOneBoat,
+        EnterOnSeveralBoats,
+        EnterOnTheBoatShown,
+        EnterOnNoBoat,
+        Pick
+    };
+    const char* const refusal = "Finish time must be after start time";
+    for (const auto& [move, boat, info] :
+         {std::tuple{EnterOnOneBoat, seagull, QString(refusal)},
+          std::tuple{EnterOnSeveralBoats, seaBreeze, QString(refusal)},
+          std::tuple{EnterOnTheBoatShown, seaBreeze, QString(refusal)},
+          std::tuple{EnterOnNoBoat, 0, QString("Xyz is not entered in this race")},
+          std::tuple{Pick, sealion, QString(refusal)}}) {
+        SCOPED_TRACE(move);
+        ui.questions.clear();
+        Results([&, move = move](frmResults& w) {
+            Find(w, "1234");
+            Type(w, "095959"); // the class starts at 10:00
+            ui.answers = {true};
+            if (move == Pick) {
+                w.SelEntry->setCurrentIndex(w.SelEntry->findData(sealion));
+            } else if (move == EnterOnTheBoatShown) {
+                w.SelEntry->setFocus();
+                Key(w, Qt::Key_Return);
+            } else {
+                if (move == EnterOnSeveralBoats)
+                    Drive<frmSelectBoat>("frmSelectBoat",
+                                         [](frmSelectBoat& d) { Key(d, Qt::Key_Return); });
+                FindAgain(w, move == EnterOnOneBoat  ? "555"
+                             : move == EnterOnNoBoat ? "Xyz"
+                                                     : "Sea");
+            }
+            EXPECT_EQ(ui.questions.size(), 1u);
+            EXPECT_EQ(w.iEntrant, boat);
+            EXPECT_EQ(w.lInfo->text(), info);
+            EXPECT_EQ(w.tTime->text(), ""); // the typed finish is dropped
+            EXPECT_FALSE(w.cmdOK->isEnabled());
+        });
+    }
+    EXPECT_EQ(club->Count("Results"), 0);
+}
+
 TEST_F(FrmResultsTest, ClosingWithAChangeThatIsRefusedStaysOpen)
 {
     StartClasses();
