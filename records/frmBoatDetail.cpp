@@ -527,6 +527,8 @@ void frmBoatDetail::cmdAddBoat_Click()
         SelBoat->setCurrentIndex(-1);
     SelBoat->setEnabled(false);
     mId = 0;
+    // Emptying the fields disables Add for a moment, which would pass the focus on to Delete.
+    tName->setFocus();
 }
 
 void frmBoatDetail::cmdRemove_Click()

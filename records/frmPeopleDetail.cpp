@@ -425,6 +425,8 @@ void frmPeopleDetail::cmdAdd_Click()
     else
         SelPerson->setCurrentIndex(-1);
     SelPerson->setEnabled(false);
+    // Emptying the fields disables Add for a moment, which would pass the focus on to Delete.
+    tForename->setFocus();
 }
 
 void frmPeopleDetail::cmdRemove_Click()

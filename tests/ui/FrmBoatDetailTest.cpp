@@ -190,6 +190,24 @@ TEST_F(FrmBoatDetailTest, AddSavesANewBoatAndEnablesTheList)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(FrmBoatDetailTest, AddByClickOrEnterPutsTheTypingIntoTheName)
+{
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter);
+        WithBoats([&](frmBoatDetail& w) {
+            if (byEnter) {
+                w.cmdAddBoat->setFocus();
+                Key(w, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(w.cmdAddBoat, Qt::LeftButton);
+            }
+            Type(w, "Breeze");
+            EXPECT_EQ(w.tName->text(), "Breeze");
+            EXPECT_EQ(QApplication::focusWidget(), w.tName);
+        });
+    }
+}
+
 TEST_F(FrmBoatDetailTest, SaveChecksRunInOrderAndMoveTheFocus)
 {
     const struct

@@ -226,6 +226,24 @@ TEST_F(FrmPeopleDetailTest, AddedPersonIsStoredTrimmedInItsColumnsAndSelected)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(FrmPeopleDetailTest, AddByClickOrEnterPutsTheTypingIntoTheForename)
+{
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter);
+        WithPeople([&](frmPeopleDetail& w) {
+            if (byEnter) {
+                w.cmdAdd->setFocus();
+                Key(w, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+            }
+            Type(w, "Eve");
+            EXPECT_EQ(w.tForename->text(), "Eve");
+            EXPECT_EQ(QApplication::focusWidget(), w.tForename);
+        });
+    }
+}
+
 TEST_F(FrmPeopleDetailTest, SaveChecksForenameThenSurnameAndMovesTheFocus)
 {
     WithPeople([&](frmPeopleDetail& w) {
