@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ColumnHeadings.h"
 #include "Common.h"
 #include "Controls.h"
 #include "Formats.h"
@@ -140,10 +141,11 @@ void frmEntryDetail::layoutControls()
     addField("Entry date", tEntryDate);
     addField("Class", SelClass);
 
-    auto* headings = new QHBoxLayout;
-    headings->addWidget(new QLabel(QStringLiteral("Date"), this));
-    headings->addWidget(new QLabel(QStringLiteral("Race"), this));
-    headings->addWidget(new QLabel(QStringLiteral("Handicap"), this));
+    // A line: the subseries mark, the date (8), a blank, the race name (29), the handicaps.
+    auto* headings =
+        new ColumnHeadings(listSchedule, {{new QLabel(QStringLiteral("Date")), 1},
+                                          {new QLabel(QStringLiteral("Race")), 10},
+                                          {new QLabel(QStringLiteral("Handicap")), 39}});
     auto* legend = new QHBoxLayout;
     legend->addWidget(new QLabel(QStringLiteral("* Race is in subseries"), this));
     legend->addWidget(new QLabel(QStringLiteral("** No valid handicap on race date"), this));
@@ -165,7 +167,7 @@ void frmEntryDetail::layoutControls()
     window->addLayout(boat);
     window->addLayout(remove);
     window->addLayout(entry);
-    window->addLayout(headings);
+    window->addWidget(headings);
     window->addWidget(listSchedule, 1);
     window->addLayout(legend);
     window->addWidget(lInfo);

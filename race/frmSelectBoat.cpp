@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ColumnHeadings.h"
 #include "Controls.h"
 #include "Formats.h"
 #include "frmResults.h"
@@ -35,15 +36,9 @@ void frmSelectBoat::createControls()
 
 void frmSelectBoat::layoutControls()
 {
-    // The column labels stand over the list's padded columns (name 30, sail number 10).
-    auto* columns = new QHBoxLayout;
+    // A line: the name (30), a blank, the sail number (10), two blanks, the class.
+    auto* columns = new ColumnHeadings(SelBoat, {{Label6, 0}, {Label1, 31}, {Label2, 43}});
     const int charWidth = QFontMetrics(SelBoat->font()).horizontalAdvance(QLatin1Char('M'));
-    Label6->setFixedWidth(charWidth * 31);
-    Label1->setFixedWidth(charWidth * 12);
-    columns->addWidget(Label6);
-    columns->addWidget(Label1);
-    columns->addWidget(Label2);
-    columns->addStretch();
     SelBoat->setMinimumWidth(charWidth * 64);
 
     auto* buttons = new QHBoxLayout;
@@ -52,7 +47,7 @@ void frmSelectBoat::layoutControls()
 
     auto* window = new QVBoxLayout(this);
     window->addWidget(Label4);
-    window->addLayout(columns);
+    window->addWidget(columns);
     window->addWidget(SelBoat);
     window->addLayout(buttons);
 }

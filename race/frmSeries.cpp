@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ColumnHeadings.h"
 #include "Common.h"
 #include "Controls.h"
 #include "Formats.h"
@@ -101,21 +102,6 @@ void frmSeries::createControls()
 
 void frmSeries::layoutControls()
 {
-    // The column headings stand over the padded columns of the lines below them.
-    for (QLabel* heading : {Label7, Label8, Label11, Label12, Label13})
-        heading->setFont(FixedWidthFont());
-    const auto columns = [](std::initializer_list<std::pair<QLabel*, int>> headings) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(0);
-        for (const auto& [heading, width] : headings) {
-            if (width > 0)
-                heading->setFixedWidth(QFontMetrics(heading->font())
-                                           .horizontalAdvance(QString(width, QLatin1Char('0'))));
-            row->addWidget(heading);
-        }
-        row->addStretch();
-        return row;
-    };
     listSchedule->setMinimumWidth(
         QFontMetrics(FixedWidthFont()).horizontalAdvance(QString(45, QLatin1Char('0'))));
     listClassSplits->setMinimumWidth(
@@ -158,12 +144,13 @@ void frmSeries::layoutControls()
     auto* window = new QVBoxLayout(this);
     window->addLayout(top);
     window->addWidget(Label6);
-    window->addLayout(columns({{Label7, kRaceNameStart}, {Label8, 0}}));
+    window->addWidget(new ColumnHeadings(listSchedule, {{Label7, 0}, {Label8, kRaceNameStart}}));
     window->addLayout(listWithButtons(listSchedule, {cmdAddSchedule, cmdEditSchedule, cmdRemove}));
     window->addWidget(Label9);
     window->addWidget(Label10);
-    window->addLayout(
-        columns({{Label11, kClassNameWidth}, {Label12, kTypeNameWidth}, {Label13, 0}}));
+    window->addWidget(new ColumnHeadings(
+        listClassSplits,
+        {{Label11, 0}, {Label12, kClassNameWidth}, {Label13, kClassNameWidth + kTypeNameWidth}}));
     window->addLayout(
         listWithButtons(listClassSplits, {cmdAddClassSplit, cEditClassSplit, cmdRemoveClass}));
     auto* bottom = new QHBoxLayout;

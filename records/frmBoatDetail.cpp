@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ColumnHeadings.h"
 #include "Common.h"
 #include "Controls.h"
 #include "Formats.h"
@@ -145,9 +146,12 @@ void frmBoatDetail::layoutControls()
     boatButtons->addWidget(cmdOK);
     boatButtons->addWidget(cmdCancel);
 
-    auto* headings = new QLabel(FormatPicture(QStringLiteral("Type"), kHandicapTypePicture) +
-                                "Value  Starts    Expires");
-    headings->setFont(FixedWidthFont());
+    // A line: the type (21), the value (5), two blanks, the start (8), two blanks, the expiry.
+    auto* headings =
+        new ColumnHeadings(listHandicaps, {{new QLabel(QStringLiteral("Type")), 0},
+                                           {new QLabel(QStringLiteral("Value")), 21},
+                                           {new QLabel(QStringLiteral("Starts")), 28},
+                                           {new QLabel(QStringLiteral("Expires")), 38}});
     auto* handicapButtons = new QHBoxLayout;
     handicapButtons->addWidget(cmdAddHC);
     handicapButtons->addWidget(cmdEditHC);

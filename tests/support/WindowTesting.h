@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -135,4 +138,66 @@ inline void CheckControls(std::span<const ControlRow> rows)
         if (row.enabled)
             EXPECT_EQ(row.control->isEnabled(), *row.enabled);
     }
+}
+
+// The x, in the list's window, at which the list draws the first character of its first line,
+// measured from the pixels it draws: where an H drawn there begins, less the H's left bearing.
+inline int DrawnLineStart(QListWidget* list)
+{
+    QListWidgetItem* line = list->item(0);
+    const QString text = line->text();
+    const QRect rect = list->visualItemRect(line);
+    const auto drawn = [&](const QString& shown) {
+        line->setText(shown);
+        return list->viewport()->grab(rect).toImage();
+    };
+    const QImage blank = drawn(QStringLiteral(" "));
+    const QImage letter = drawn(QStringLiteral("H"));
+    line->setText(text);
+    int ink = -1;
+    for (int x = 0; x < blank.width() && ink < 0; ++x)
+        for (int y = 0; y < blank.height() && ink < 0; ++y)
+            if (blank.pixel(x, y) != letter.pixel(x, y))
+                ink = x;
+    EXPECT_GE(ink, 0) << "no H drawn";
+    return list->viewport()->mapTo(list->window(), rect.topLeft()).x() + ink -
+           qRound(QFontMetricsF(list->font()).leftBearing(QLatin1Char('H')));
+}
+
+// A heading over a list of padded lines: its text and the first character of its column.
+struct ColumnHeading
+{
+    QString text;
+    int offset;
+};
+
+// At the window's width and at a wider one, each heading (the one label of the window with that
+// text) starts over the first character of its column: the list's line start plus the column's
+// offset in characters of the list's font.
+inline void ExpectHeadingsOverColumns(QListWidget* list,
+                                      std::initializer_list<ColumnHeading> headings)
+{
+    QWidget* window = list->window();
+    ASSERT_GT(list->count(), 0);
+    const int width = window->width();
+    for (const int shown : {width, width + 300}) {
+        SCOPED_TRACE(shown);
+        window->resize(shown, window->height());
+        QApplication::processEvents();
+        const int start = DrawnLineStart(list);
+        const double advance = QFontMetricsF(list->font()).horizontalAdvance(QLatin1Char('0'));
+        for (const ColumnHeading& heading : headings) {
+            QLabel* label = nullptr;
+            for (QLabel* candidate : window->findChildren<QLabel*>())
+                if (candidate->text() == heading.text) {
+                    EXPECT_EQ(label, nullptr) << "two labels " << heading.text.toStdString();
+                    label = candidate;
+                }
+            ASSERT_NE(label, nullptr) << heading.text.toStdString();
+            EXPECT_TRUE(label->isVisible()) << heading.text.toStdString();
+            const int x = label->mapTo(window, label->contentsRect().topLeft()).x();
+            EXPECT_NEAR(x, start + heading.offset * advance, 3) << heading.text.toStdString();
+        }
+    }
+    window->resize(width, window->height());
 }

@@ -111,6 +111,8 @@ TEST_F(FrmBoatDetailTest, HandicapLinesLineUpInTheirPictures)
                   QStringList({"Club TCF" + QString(13, ' ') + "0.950  05/03/09  ",
                                "Club TCF" + QString(13, ' ') + "0.970  01/01/08  04/03/09",
                                "IRC" + QString(18, ' ') + "1.100  01/01/10  31/12/10"}));
+        ExpectHeadingsOverColumns(w.listHandicaps,
+                                  {{"Type", 0}, {"Value", 21}, {"Starts", 28}, {"Expires", 38}});
         w.SelBoat->setCurrentIndex(w.SelBoat->findData(mistral));
         EXPECT_EQ(w.listHandicaps->count(), 0);
     });

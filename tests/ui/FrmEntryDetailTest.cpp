@@ -147,6 +147,7 @@ TEST_F(FrmEntryDetailTest, RaceLinesShowEachValidHandicapOrTwoAsterisks)
                                "*08/03/09 Spring 2" + Blanks(21) + "  **",
                                "*15/03/09 Spring 3 and a very long nam 0.9501.050"}));
         EXPECT_EQ(Ticks(w.listSchedule), std::vector<bool>({true, true, true}));
+        ExpectHeadingsOverColumns(w.listSchedule, {{"Date", 1}, {"Race", 10}, {"Handicap", 39}});
     });
 }
 

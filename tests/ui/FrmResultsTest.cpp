@@ -249,6 +249,7 @@ TEST_F(FrmResultsTest, SeveralBoatsFoundAreOfferedInTheSelectBoatDialog)
                       "Sealion" + QString(23, ' ') + " " + "   GBR 777" + "  Slow");
             for (int i = 0; i < 3; ++i)
                 EXPECT_EQ(d.SelBoat->item(i)->text().size() - 6, 41) << i; // before "  Fast"
+            ExpectHeadingsOverColumns(d.SelBoat, {{"Boat", 0}, {"Sail nr", 31}, {"Class", 43}});
             EXPECT_TRUE(d.SelBoat->item(0)->isSelected());
             EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == d.SelBoat; }, 2000));
             d.SelBoat->setCurrentRow(2);

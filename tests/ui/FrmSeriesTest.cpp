@@ -231,6 +231,9 @@ TEST_F(FrmSeriesTest, LinesShowDateSubseriesMarkNameAndPaddedClassColumns)
                                "Slow" + blanks27 + "Club TCF" + QString(8, ' ')}));
         EXPECT_EQ(w.listClassSplits->item(0)->data(Qt::UserRole).toInt(), fast);
         EXPECT_EQ(w.listSchedule->selectedItems().size(), 0);
+        ExpectHeadingsOverColumns(w.listSchedule, {{"Date", 0}, {"Race title", 11}});
+        ExpectHeadingsOverColumns(w.listClassSplits,
+                                  {{"Class name", 0}, {"Handicap type", 31}, {"Min TCF", 47}});
     });
 }
 
