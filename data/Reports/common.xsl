@@ -179,6 +179,9 @@
          than widen its table. */
       .long, .notes { overflow-wrap: anywhere; }
       .total, .points { font-weight: 600; }
+      /* The total of the standings stands at the end of its row, or on a narrow screen next to
+         the boat, in view as the page opens. */
+      .narrow-only { display: none; }
       .date { font-weight: normal; font-size: .85em; color: #4d5d6c; white-space: nowrap; }
       .comment, .footnote, .note { margin: .4em 0; }
       .footnote { color: #33414f; }
@@ -194,16 +197,19 @@
       @media screen and (max-width: 40em) {
         body { margin: .5em auto; padding: 0 .5em; }
         th, td { padding: .2em .35em; }
-        /* The table scrolls inside its section; place and boat stay at the left, the total
-           at the right. */
+        /* The table scrolls inside its section; place and boat stay at the left. A column kept
+           at the right would cover the columns scrolled under it. */
         .scroll th.pos, .scroll td.pos { position: sticky; left: 0; z-index: 1;
           width: 2.4em; min-width: 2.4em; max-width: 2.4em; box-sizing: border-box; }
         .standings .boat, .results .boat { position: sticky; left: 2.4em; z-index: 1;
           max-width: 8em; }
         .entries .boat:first-child { position: sticky; left: 0; z-index: 1; max-width: 8em; }
-        .scroll .total { position: sticky; right: 0; z-index: 1; }
-        .name, .notes { white-space: nowrap; }
-        .long { white-space: normal; }
+        .narrow-only { display: table-cell; }
+        .wide-only { display: none; }
+        /* Names and notes wrap rather than outgrow the room beside the kept columns, so that
+           scrolling brings each whole into view; but never to a word a line. */
+        .name, .notes { min-width: 7em; }
+        .standings th.race { white-space: normal; }
       }
       @page { margin: 10mm; }
       @media print {

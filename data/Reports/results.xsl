@@ -117,6 +117,7 @@
           <tr>
             <th class="num pos" scope="col">Pos</th>
             <th class="boat" scope="col">Boat</th>
+            <th class="num total narrow-only" scope="col">Total</th>
             <th class="sail" scope="col">Sail no</th>
             <xsl:for-each select="Race">
               <th class="num race" scope="col">
@@ -130,7 +131,7 @@
                 </span>
               </th>
             </xsl:for-each>
-            <th class="num total" scope="col">Total</th>
+            <th class="num total wide-only" scope="col">Total</th>
           </tr>
         </thead>
         <tbody>
@@ -141,11 +142,12 @@
                 <xsl:with-param name="value" select="@BoatName"/>
                 <xsl:with-param name="class">boat</xsl:with-param>
               </xsl:call-template>
+              <td class="num total narrow-only"><xsl:value-of select="@Points"/></td>
               <td class="sail"><xsl:value-of select="@SailNo"/></td>
               <xsl:for-each select="Score">
                 <td class="num"><xsl:value-of select="@Pts"/></td>
               </xsl:for-each>
-              <td class="num total"><xsl:value-of select="@Points"/></td>
+              <td class="num total wide-only"><xsl:value-of select="@Points"/></td>
             </tr>
           </xsl:for-each>
         </tbody>

@@ -46,18 +46,19 @@ std::optional<QString> DumpDom(const QString& browser, const QString& page)
     return RunBrowser(browser, page, {"--dump-dom"});
 }
 
-// The texts of the cells of every table row that has cells.
+// The texts of the cells of every table row that has cells, as a wide screen shows them.
 QList<QStringList> CellRows(const QString& dom)
 {
     static const QRegularExpression row(QStringLiteral("<tr[^>]*>(.*?)</tr>"),
                                         QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"),
+    static const QRegularExpression cell(QStringLiteral("<td([^>]*)>(.*?)</td>"),
                                          QRegularExpression::DotMatchesEverythingOption);
     QList<QStringList> rows;
     for (const auto& r : row.globalMatch(dom)) {
         QStringList cells;
         for (const auto& c : cell.globalMatch(r.captured(1)))
-            cells << c.captured(1).trimmed();
+            if (!c.captured(1).contains("narrow-only"))
+                cells << c.captured(2).trimmed();
         if (!cells.isEmpty())
             rows << cells;
     }
@@ -174,6 +175,40 @@ protected:
         while (!pages.isEmpty() && pages.last().trimmed().isEmpty())
             pages.removeLast();
         return pages;
+    }
+
+    // Shows the page in a frame `width` pixels wide (narrower than the browser's smallest
+    // window), runs `measure` (a script body given the frame's `doc` and `win`, returning a
+    // text) once the frame has loaded, and gives what it returned.
+    std::optional<QString> MeasureInFrame(const QString& page, int width, const QString& measure)
+    {
+        QString text = ReadText(page);
+        text.replace("&", "&amp;").replace("\"", "&quot;");
+        const QString outer = page + QString(".frame%1.htm").arg(width);
+        QFile file(outer);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((R"(<!DOCTYPE html><html><body style="margin:0">
+            <iframe id="f" style="width:)" +
+                    QString::number(width) + R"(px;height:900px;border:0" srcdoc=")" + text +
+                    R"("></iframe><script>
+            const f = document.getElementById('f');
+            f.addEventListener('load', () => {
+                const doc = f.contentDocument, win = f.contentWindow;
+                document.body.setAttribute('data-probe', (() => {)" +
+                    measure + R"(})());
+            });
+            </script></body></html>)")
+                       .toUtf8());
+        file.close();
+        const auto dom = DumpDom(browser, outer);
+        if (!dom)
+            return std::nullopt;
+        static const QRegularExpression attribute("data-probe=\"([^\"]*)\"");
+        const auto match = attribute.match(*dom);
+        EXPECT_TRUE(match.hasMatch()) << dom->right(500).toStdString();
+        if (!match.hasMatch())
+            return std::nullopt;
+        return match.captured(1);
     }
 
     QString browser, pdftotext;
@@ -328,38 +363,85 @@ TEST_F(ReportPrintTest, ClassSheetRowsLeaveRoomForHandwriting)
 
 TEST_F(ReportPrintTest, AtPhoneWidthTheTotalOfTheFirstBoatIsInView)
 {
-    // The page is shown in a frame 420 pixels wide, which a script of the outer page measures.
-    QString page = ReadText(Run(5, 2, "0305_1030_2B.htm"));
-    page.replace("&", "&amp;").replace("\"", "&quot;");
-    const QString outer = YearFolder() + "phone.htm";
-    QFile file(outer);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write((R"(<!DOCTYPE html><html><body style="margin:0">
-        <iframe id="f" style="width:420px;height:900px;border:0" srcdoc=")" +
-                page + R"("></iframe><script>
-        const f = document.getElementById('f');
-        f.addEventListener('load', () => {
-            const doc = f.contentDocument;
-            const cell = doc.querySelector('table.standings tbody td.total');
-            const wrap = cell.closest('.scroll');
-            const r = cell.getBoundingClientRect();
-            document.body.setAttribute('data-probe', [r.left, r.right, f.contentWindow.innerWidth,
-                doc.documentElement.scrollWidth, wrap.scrollWidth > wrap.clientWidth].join(' '));
-        });
-        </script></body></html>)")
-                   .toUtf8());
-    file.close();
-    const auto dom = DumpDom(browser, outer);
-    ASSERT_TRUE(dom.has_value());
-    const QRegularExpression attribute("data-probe=\"([^\"]*)\"");
-    const auto match = attribute.match(*dom);
-    ASSERT_TRUE(match.hasMatch()) << dom->right(500).toStdString();
-    const QStringList v = match.captured(1).split(' ');
+    const auto probe = MeasureInFrame(Run(5, 2, "0305_1030_2B.htm"), 420, R"(
+        const cell = doc.querySelector('table.standings tbody td.total');
+        const wrap = cell.closest('.scroll');
+        const r = cell.getBoundingClientRect();
+        return [r.left, r.right, win.innerWidth, doc.documentElement.scrollWidth,
+                wrap.scrollWidth > wrap.clientWidth].join(' ');)");
+    ASSERT_TRUE(probe.has_value());
+    const QStringList v = probe->split(' ');
     ASSERT_EQ(v.size(), 5);
     EXPECT_EQ(v[2], "420");
     EXPECT_GE(v[0].toDouble(), 0);
     EXPECT_LE(v[1].toDouble(), 420); // the total
     EXPECT_LE(v[3].toDouble(), 420); // the page itself does not scroll sideways
     EXPECT_EQ(v[4], "true");         // the table does, inside its section
+}
+
+TEST_F(ReportPrintTest, AtPhoneWidthNoColumnCoversAnotherAndEachScrollsIntoView)
+{
+    // Every table that scrolls sideways, by its heading cells: none overlaps another as the
+    // page opens, and each is whole inside the table's box, overlapping none, at some sideways
+    // scroll. The problems found, after the number of tables and columns checked.
+    const char* measure = R"(
+        const overlap = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5;
+        const problems = [];
+        let tables = 0, columns = 0;
+        for (const wrap of doc.querySelectorAll('.scroll')) {
+            const table = wrap.querySelector('table');
+            const heads = [...table.querySelectorAll('thead th')]
+                .filter(th => th.getClientRects().length > 0);
+            const name = th => table.className + ' ' + th.textContent.trim();
+            const boxes = () => heads.map(th => th.getBoundingClientRect());
+            ++tables;
+            columns += heads.length;
+            wrap.scrollLeft = 0;
+            const opened = boxes();
+            for (let i = 0; i < heads.length; ++i)
+                for (let j = i + 1; j < heads.length; ++j)
+                    if (overlap(opened[i], opened[j]))
+                        problems.push('covered: ' + name(heads[i]) + ' / ' + name(heads[j]));
+            const widest = wrap.scrollWidth - wrap.clientWidth;
+            heads.forEach((th, i) => {
+                let seen = false;
+                for (let x = 0; !seen && x < widest + 5; x += 4) {
+                    wrap.scrollLeft = Math.min(x, widest);
+                    const view = wrap.getBoundingClientRect();
+                    const right = Math.min(view.left + wrap.clientWidth, win.innerWidth);
+                    const all = boxes();
+                    seen = all[i].left >= view.left - 0.5 && all[i].right <= right + 0.5 &&
+                           all.every((b, j) => j == i || !overlap(all[i], b));
+                }
+                if (!seen)
+                    problems.push('never in view: ' + name(th));
+            });
+            wrap.scrollLeft = 0;
+        }
+        return [tables, columns].concat(problems).join('|');)";
+    const struct
+    {
+        int reportNr, action;
+        const char* file;
+        int tables; // that scroll sideways
+    } pages[] = {
+        {0, 0, "0305__2E.htm", 2},
+        {3, 0, "0305_1030_2R.htm", 2},
+        {4, 2, "0305_1030_2S.htm", 2},
+        {5, 2, "0305_1030_2B.htm", 4},
+    };
+    for (const auto& p : pages) {
+        const QString page = Run(p.reportNr, p.action, p.file);
+        for (const int width : {360, 400}) {
+            SCOPED_TRACE(QString("%1 at %2 px").arg(p.file).arg(width).toStdString());
+            const auto probe = MeasureInFrame(page, width, measure);
+            ASSERT_TRUE(probe.has_value());
+            const QStringList found = probe->split('|');
+            ASSERT_GE(found.size(), 2);
+            EXPECT_EQ(found[0].toInt(), p.tables);
+            EXPECT_GT(found[1].toInt(), 5 * p.tables);
+            EXPECT_EQ(found.mid(2).join('\n').toStdString(), "");
+        }
+    }
 }
 } // namespace
