@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFocusEvent>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStringList>
 #include <QTest>
@@ -122,6 +123,17 @@ public:
     {
         for (const char c : text.toLatin1())
             QTest::keyClick(window.window()->windowHandle(), c);
+    }
+    // A button pressed as the user does: a mouse click, which gives it the focus, or Return
+    // while it has the focus.
+    static void Press(QPushButton* button, bool byReturn)
+    {
+        if (!byReturn) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        button->setFocus();
+        Key(*button, Qt::Key_Return);
     }
 
     // A focus event with a reason the offscreen platform never produces (a window activated,

@@ -194,15 +194,10 @@ TEST_F(FrmBoatDetailTest, AddSavesANewBoatAndEnablesTheList)
 
 TEST_F(FrmBoatDetailTest, AddByClickOrEnterPutsTheTypingIntoTheName)
 {
-    for (const bool byEnter : {false, true}) {
-        SCOPED_TRACE(byEnter);
+    for (const bool byReturn : {false, true}) {
+        SCOPED_TRACE(byReturn);
         WithBoats([&](frmBoatDetail& w) {
-            if (byEnter) {
-                w.cmdAddBoat->setFocus();
-                Key(w, Qt::Key_Return);
-            } else {
-                QTest::mouseClick(w.cmdAddBoat, Qt::LeftButton);
-            }
+            Press(w.cmdAddBoat, byReturn);
             Type(w, "Breeze");
             EXPECT_EQ(w.tName->text(), "Breeze");
             EXPECT_EQ(QApplication::focusWidget(), w.tName);

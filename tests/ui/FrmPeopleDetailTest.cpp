@@ -228,15 +228,10 @@ TEST_F(FrmPeopleDetailTest, AddedPersonIsStoredTrimmedInItsColumnsAndSelected)
 
 TEST_F(FrmPeopleDetailTest, AddByClickOrEnterPutsTheTypingIntoTheForename)
 {
-    for (const bool byEnter : {false, true}) {
-        SCOPED_TRACE(byEnter);
+    for (const bool byReturn : {false, true}) {
+        SCOPED_TRACE(byReturn);
         WithPeople([&](frmPeopleDetail& w) {
-            if (byEnter) {
-                w.cmdAdd->setFocus();
-                Key(w, Qt::Key_Return);
-            } else {
-                QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
-            }
+            Press(w.cmdAdd, byReturn);
             Type(w, "Eve");
             EXPECT_EQ(w.tForename->text(), "Eve");
             EXPECT_EQ(QApplication::focusWidget(), w.tForename);
