@@ -528,6 +528,11 @@ QString EditNumberText(double value)
     return locale.toString(value, 'g', 15);
 }
 
+QString NumberBoxText(const QVariant& value)
+{
+    return value.isNull() ? QString() : EditNumberText(ToDouble(value));
+}
+
 QString NumberText(double value)
 {
     if (value == 0)

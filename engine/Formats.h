@@ -57,6 +57,8 @@ QString NumberText(double value);
 // A number shown in a box for editing: the user's number format without group separators,
 // 15 significant digits, so that ParseUserNumber reads the shown text back to the same value.
 QString EditNumberText(double value);
+// A stored number in a box for editing, as EditNumberText; a null as the empty box.
+QString NumberBoxText(const QVariant& value);
 
 // Canonical stored forms: dates "YYYY-MM-DD", date-times "YYYY-MM-DD HH:MM:SS".
 QString StoredDate(const QDate& date);

@@ -52,11 +52,6 @@ QString TimeOfDay(const QString& hhmmss)
 {
     return hhmmss.left(2) + ':' + hhmmss.mid(2, 2) + ':' + hhmmss.mid(4, 2);
 }
-
-QString PenaltyText(const QVariant& value)
-{
-    return value.isNull() ? QString() : EditNumberText(ToDouble(value));
-}
 } // namespace
 
 frmResults::frmResults(clResults& results, UiServices& ui, Navigator& navigator, frmMain& main)
@@ -416,9 +411,9 @@ QString frmResults::ShowResult()
             iDay = days == 0 ? 0 : days == 1 ? 1 : 2;
         }
     }
-    tMins->setText(PenaltyText(Cell(vResult, 3)));
-    tPercent->setText(PenaltyText(Cell(vResult, 4)));
-    tPoints->setText(PenaltyText(Cell(vResult, 5)));
+    tMins->setText(NumberBoxText(Cell(vResult, 3)));
+    tPercent->setText(NumberBoxText(Cell(vResult, 4)));
+    tPoints->setText(NumberBoxText(Cell(vResult, 5)));
     tNote->setText(ToText(Cell(vResult, 6)));
     SelStatus->setCurrentIndex(-1);
     const QVariant status = Cell(vResult, 2);

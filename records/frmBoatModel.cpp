@@ -11,11 +11,6 @@
 #include "frmBoatDetail.h"
 
 namespace {
-QString NumberBoxText(const QVariant& cell)
-{
-    return cell.isNull() ? QString() : EditNumberText(ToDouble(cell));
-}
-
 // A checked length or draft: an empty box is 0.
 double BoxNumber(const QLineEdit* box)
 {

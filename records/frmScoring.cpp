@@ -34,12 +34,6 @@ QLineEdit* NewCentredBox(QWidget* parent, const QString& name, const QString& to
     return box;
 }
 
-// A stored number as the box shows it for editing; a null as an empty box.
-QString BoxText(const QVariant& cell)
-{
-    return cell.isNull() ? QString() : EditNumberText(ToDouble(cell));
-}
-
 bool HasRows(const RecordTable& table)
 {
     return !table.IsEmpty() && table.Rows() > 0;
@@ -294,16 +288,16 @@ void frmScoring::SelScoring_Click()
         if (status == 9) {
             const int place = Place.isNull() ? 0 : ToLong(Place);
             if (place >= 1 && place <= kPlaces)
-                tValue[place - 1]->setText(BoxText(Value));
+                tValue[place - 1]->setText(NumberBoxText(Value));
             continue;
         }
         for (std::size_t g = 0; g < kGroups.size(); ++g) {
             if (kGroups[g].status != status)
                 continue;
-            tValue[kGroups[g].points]->setText(BoxText(Value));
+            tValue[kGroups[g].points]->setText(NumberBoxText(Value));
             const QVariant& MinValue = vRecords(4, r);
             const bool noMinimum = MinValue.isNull() || ToDouble(MinValue) == 0;
-            tValue[kGroups[g].minimum]->setText(noMinimum ? QString() : BoxText(MinValue));
+            tValue[kGroups[g].minimum]->setText(noMinimum ? QString() : NumberBoxText(MinValue));
             const QVariant& Base = vRecords(2, r);
             bases[g]->setCurrentIndex(Base.isNull() || ToLong(Base) == 0 ? 0 : 1);
         }
@@ -320,8 +314,8 @@ void frmScoring::SelDiscards_Click()
     }
     const int rows = vRecords.IsEmpty() ? 0 : vRecords.Rows();
     for (int i = 0; i < 5; ++i) {
-        tRun[i]->setText(i < rows ? BoxText(vRecords(0, i)) : QString());
-        tDiscards[i]->setText(i < rows ? BoxText(vRecords(1, i)) : QString());
+        tRun[i]->setText(i < rows ? NumberBoxText(vRecords(0, i)) : QString());
+        tDiscards[i]->setText(i < rows ? NumberBoxText(vRecords(1, i)) : QString());
     }
 }
 

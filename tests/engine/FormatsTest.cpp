@@ -262,7 +262,9 @@ TEST(EditNumberTextTest, WritesTheUserFormatThatReadsBack)
         QLocale::setDefault(c.locale);
         EXPECT_EQ(EditNumberText(c.value), c.text);
         EXPECT_EQ(ParseUserNumber(EditNumberText(c.value)), c.value);
+        EXPECT_EQ(NumberBoxText(c.value), c.text); // a stored number
     }
+    EXPECT_EQ(NumberBoxText(QVariant()), ""); // a null
     QLocale::setDefault(pinned);
 }
 
