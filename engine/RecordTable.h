@@ -38,3 +38,9 @@ private:
     int m_rows = 0;
     QVector<QVariant> m_cells; // row-major
 };
+
+// A table with at least one row (neither the empty value nor a table without rows).
+inline bool HasRows(const RecordTable& table)
+{
+    return !table.IsEmpty() && table.Rows() > 0;
+}

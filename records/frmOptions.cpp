@@ -17,11 +17,6 @@ namespace {
 constexpr int kTextLength = 30;
 constexpr int kPathLength = 255;
 constexpr int kBoatsListed = 20;
-
-bool HasRows(const RecordTable& table)
-{
-    return !table.IsEmpty() && table.Rows() > 0;
-}
 } // namespace
 
 frmOptions::frmOptions(clResults& results, UiServices& ui, QWidget& opener)

@@ -33,11 +33,6 @@ QLineEdit* NewCentredBox(QWidget* parent, const QString& name, const QString& to
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) * 2);
     return box;
 }
-
-bool HasRows(const RecordTable& table)
-{
-    return !table.IsEmpty() && table.Rows() > 0;
-}
 } // namespace
 
 frmScoring::frmScoring(clResults& results, UiServices& ui, QWidget& opener)
