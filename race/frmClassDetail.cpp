@@ -18,10 +18,7 @@ frmClassDetail::frmClassDetail(clResults& results, UiServices&, frmSeries& serie
     layoutControls();
     connect(cmdOK, &QPushButton::clicked, this, &frmClassDetail::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmClassDetail::cmdCancel_Click);
-    QWidget::setTabOrder(tTitle, SelHandicap);
-    QWidget::setTabOrder(SelHandicap, tValue);
-    QWidget::setTabOrder(tValue, cmdOK);
-    QWidget::setTabOrder(cmdOK, cmdCancel);
+    ChainTabOrder({tTitle, SelHandicap, tValue, cmdOK, cmdCancel});
     Form_Load();
 }
 

@@ -36,11 +36,9 @@ frmEntryDetail::frmEntryDetail(clResults& results, UiServices& ui, Navigator& na
     createControls();
     layoutControls();
     connectHandlers();
-    QWidget* const order[] = {RShow[0],   RShow[2],  SelEntry,     cmdAdd,   cmdEdit,   cmdRemove,
-                              SelEntrant, tDisplay,  tEntryDate,   SelClass, rEnter[0], rEnter[1],
-                              rEnter[2],  rEnter[3], listSchedule, Command1, cmdOK,     cmdCancel};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+    ChainTabOrder({RShow[0], RShow[2], SelEntry, cmdAdd, cmdEdit, cmdRemove, SelEntrant, tDisplay,
+                   tEntryDate, SelClass, rEnter[0], rEnter[1], rEnter[2], rEnter[3], listSchedule,
+                   Command1, cmdOK, cmdCancel});
     Form_Load();
 }
 

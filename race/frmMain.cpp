@@ -22,16 +22,8 @@ frmMain::frmMain(clResults& results, UiServices& ui, Navigator& navigator, QWidg
     layoutControls();
     connectHandlers();
     navigator.SetMainWindow(*this);
-    QWidget::setTabOrder(SelYear, SelSeries);
-    QWidget::setTabOrder(SelSeries, SelRace);
-    QWidget::setTabOrder(SelRace, cmdSeries);
-    QWidget::setTabOrder(cmdSeries, cmdEntries);
-    QWidget::setTabOrder(cmdEntries, cmdResults);
-    QWidget::setTabOrder(cmdResults, cmdReports);
-    QWidget::setTabOrder(cmdReports, cmdBoats);
-    QWidget::setTabOrder(cmdBoats, cmdPeople);
-    QWidget::setTabOrder(cmdPeople, cmdScoring);
-    QWidget::setTabOrder(cmdScoring, cmdSettings);
+    ChainTabOrder({SelYear, SelSeries, SelRace, cmdSeries, cmdEntries, cmdResults, cmdReports,
+                   cmdBoats, cmdPeople, cmdScoring, cmdSettings});
     Form_Load();
 }
 

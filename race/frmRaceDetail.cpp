@@ -18,11 +18,7 @@ frmRaceDetail::frmRaceDetail(clResults& results, UiServices&, frmSeries& series)
     layoutControls();
     connect(cmdOK, &QPushButton::clicked, this, &frmRaceDetail::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmRaceDetail::cmdCancel_Click);
-    QWidget::setTabOrder(tTitle, tDate);
-    QWidget::setTabOrder(tDate, tRaceId);
-    QWidget::setTabOrder(tRaceId, cSubseries);
-    QWidget::setTabOrder(cSubseries, cmdOK);
-    QWidget::setTabOrder(cmdOK, cmdCancel);
+    ChainTabOrder({tTitle, tDate, tRaceId, cSubseries, cmdOK, cmdCancel});
     Form_Load();
 }
 

@@ -20,12 +20,8 @@ frmReport::frmReport(clResults& results, UiServices& ui, frmMain& main)
     createControls();
     layoutControls();
     connectHandlers();
-    QWidget::setTabOrder(rReport[0], rReport[1]);
-    for (std::size_t i = 1; i + 1 < rReport.size(); ++i)
-        QWidget::setTabOrder(rReport[i], rReport[i + 1]);
-    QWidget::setTabOrder(rReport[5], SelAction);
-    QWidget::setTabOrder(SelAction, cmdOK);
-    QWidget::setTabOrder(cmdOK, cmdCancel);
+    ChainTabOrder({rReport[0], rReport[1], rReport[2], rReport[3], rReport[4], rReport[5],
+                   SelAction, cmdOK, cmdCancel});
     Form_Load();
 }
 

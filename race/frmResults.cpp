@@ -60,19 +60,8 @@ frmResults::frmResults(clResults& results, UiServices& ui, Navigator& navigator,
     createControls();
     layoutControls();
     connectHandlers();
-    QWidget::setTabOrder(SelEntry, tTime);
-    QWidget::setTabOrder(tTime, cmdOK);
-    QWidget::setTabOrder(cmdOK, SelStatus);
-    QWidget::setTabOrder(SelStatus, rFinish[0]);
-    QWidget::setTabOrder(rFinish[0], rFinish[1]);
-    QWidget::setTabOrder(rFinish[1], rFinish[2]);
-    QWidget::setTabOrder(rFinish[2], tDate);
-    QWidget::setTabOrder(tDate, tMins);
-    QWidget::setTabOrder(tMins, tPercent);
-    QWidget::setTabOrder(tPercent, tPoints);
-    QWidget::setTabOrder(tPoints, tNote);
-    QWidget::setTabOrder(tNote, cStart);
-    QWidget::setTabOrder(cStart, cmdCancel);
+    ChainTabOrder({SelEntry, tTime, cmdOK, SelStatus, rFinish[0], rFinish[1], rFinish[2], tDate,
+                   tMins, tPercent, tPoints, tNote, cStart, cmdCancel});
     Form_Load();
 }
 

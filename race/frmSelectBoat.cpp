@@ -14,7 +14,7 @@ frmSelectBoat::frmSelectBoat(frmResults& results) : FormDialog(&results), m_resu
     createControls();
     layoutControls();
     connectHandlers();
-    QWidget::setTabOrder(SelBoat, cmdOK);
+    ChainTabOrder({SelBoat, cmdOK});
 }
 
 void frmSelectBoat::createControls()

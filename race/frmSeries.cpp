@@ -44,12 +44,9 @@ frmSeries::frmSeries(clResults& results, UiServices& ui, Navigator& navigator, f
     createControls();
     layoutControls();
     connectHandlers();
-    QWidget* const order[] = {tName,           tSubName,       SelScoring,      SelDiscards,
-                              cmdOK,           cmdCancel,      listSchedule,    cmdAddSchedule,
-                              cmdEditSchedule, cmdRemove,      listClassSplits, cmdAddClassSplit,
-                              cEditClassSplit, cmdRemoveClass, cmdAddSeries,    cmdRemoveSeries};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+    ChainTabOrder({tName, tSubName, SelScoring, SelDiscards, cmdOK, cmdCancel, listSchedule,
+                   cmdAddSchedule, cmdEditSchedule, cmdRemove, listClassSplits, cmdAddClassSplit,
+                   cEditClassSplit, cmdRemoveClass, cmdAddSeries, cmdRemoveSeries});
     Form_Load();
 }
 

@@ -42,12 +42,7 @@ frmStartTimes::frmStartTimes(clResults& results, UiServices& ui, frmMain& main, 
     createControls();
     layoutControls();
     connectHandlers();
-    QWidget::setTabOrder(tTime, tDate);
-    QWidget::setTabOrder(tDate, tComment);
-    QWidget::setTabOrder(tComment, tFootnote);
-    QWidget::setTabOrder(tFootnote, cmdCopy);
-    QWidget::setTabOrder(cmdCopy, cmdOK);
-    QWidget::setTabOrder(cmdOK, cmdCancel);
+    ChainTabOrder({tTime, tDate, tComment, tFootnote, cmdCopy, cmdOK, cmdCancel});
     Form_Load();
 }
 

@@ -59,12 +59,9 @@ frmBoatDetail::frmBoatDetail(clResults& results, UiServices& ui, Navigator& navi
     createControls();
     layoutControls();
     connectHandlers();
-    const QWidget* order[] = {SelBoat,        tName,       tSailNo,       SelModel,    SelOwner,
-                              cmdOK,          cmdCancel,   listHandicaps, cmdAddHC,    cmdEditHC,
-                              cmdReviseHC,    cmdAddBoat,  cmdRemove,     cmdAddModel, cmdEditModel,
-                              cmdRemoveModel, cmdAddOwner, cSailNum,      cDraft};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+    ChainTabOrder({SelBoat, tName, tSailNo, SelModel, SelOwner, cmdOK, cmdCancel, listHandicaps,
+                   cmdAddHC, cmdEditHC, cmdReviseHC, cmdAddBoat, cmdRemove, cmdAddModel,
+                   cmdEditModel, cmdRemoveModel, cmdAddOwner, cSailNum, cDraft});
     Form_Load();
 }
 

@@ -24,10 +24,7 @@ frmBoatModel::frmBoatModel(clResults& results, UiServices& ui, frmBoatDetail& bo
     createControls();
     layoutControls();
     connectHandlers();
-    QWidget::setTabOrder(tModel, tLOA);
-    QWidget::setTabOrder(tLOA, tDraft);
-    QWidget::setTabOrder(tDraft, cmdOK);
-    QWidget::setTabOrder(cmdOK, cmdCancel);
+    ChainTabOrder({tModel, tLOA, tDraft, cmdOK, cmdCancel});
     Form_Load();
 }
 

@@ -42,11 +42,7 @@ frmHandicapDetail::frmHandicapDetail(clResults& results, UiServices& ui, Navigat
     createControls();
     layoutControls();
     connectHandlers();
-    QWidget::setTabOrder(SelHandicap, tValue);
-    QWidget::setTabOrder(tValue, tStart);
-    QWidget::setTabOrder(tStart, tExpire);
-    QWidget::setTabOrder(tExpire, cmdOK);
-    QWidget::setTabOrder(cmdOK, cmdCancel);
+    ChainTabOrder({SelHandicap, tValue, tStart, tExpire, cmdOK, cmdCancel});
     Form_Load();
 }
 

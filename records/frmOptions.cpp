@@ -25,15 +25,8 @@ frmOptions::frmOptions(clResults& results, UiServices& ui, QWidget& opener)
     createControls();
     layoutControls();
     connectHandlers();
-    QWidget::setTabOrder(tHeading, tComment);
-    QWidget::setTabOrder(tComment, tFootnote);
-    QWidget::setTabOrder(tFootnote, tDataFile);
-    QWidget::setTabOrder(tDataFile, tReportDir);
-    QWidget::setTabOrder(tReportDir, SelHCs);
-    QWidget::setTabOrder(SelHCs, AddHCs);
-    QWidget::setTabOrder(AddHCs, cmdRemove);
-    QWidget::setTabOrder(cmdRemove, cmdOK);
-    QWidget::setTabOrder(cmdOK, cmdCancel);
+    ChainTabOrder({tHeading, tComment, tFootnote, tDataFile, tReportDir, SelHCs, AddHCs, cmdRemove,
+                   cmdOK, cmdCancel});
     Form_Load();
 }
 

@@ -26,11 +26,9 @@ frmPeopleDetail::frmPeopleDetail(clResults& results, UiServices& ui, Navigator& 
     createControls();
     layoutControls();
     connectHandlers();
-    QWidget* const order[] = {SelPerson, tForename, tSurname,  tTitle, tAddr1,   tAddr2,   tCity,
-                              tPostcode, tCountry,  cMember,   tEmail, tDay,     tEvening, tMobile,
-                              tFax,      cmdOK,     cmdCancel, cmdAdd, cmdRemove};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+    ChainTabOrder({SelPerson, tForename, tSurname, tTitle, tAddr1, tAddr2, tCity, tPostcode,
+                   tCountry, cMember, tEmail, tDay, tEvening, tMobile, tFax, cmdOK, cmdCancel,
+                   cmdAdd, cmdRemove});
     Form_Load();
 }
 

@@ -41,15 +41,13 @@ frmScoring::frmScoring(clResults& results, UiServices& ui, QWidget& opener)
     createControls();
     layoutControls();
     connectHandlers();
-    QWidget* order[] = {SelScoring,    cmdAddScoring, tValue[0],    tValue[1],    tValue[2],
-                        tValue[3],     tValue[4],     tValue[5],    tValue[6],    tValue[7],
-                        SelBase,       tValue[10],    tValue[8],    SelBaseDSQ,   tValue[11],
-                        tValue[9],     SelbaseDNC,    tValue[12],   cmdRemove,    SelDiscards,
-                        cmdAddDiscard, tRun[0],       tDiscards[0], tRun[1],      tDiscards[1],
-                        tRun[2],       tDiscards[2],  tRun[3],      tDiscards[3], tRun[4],
-                        tDiscards[4],  cmdOK,         cmdCancel,    cmdRemoveDis};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+    ChainTabOrder({SelScoring,    cmdAddScoring, tValue[0],    tValue[1],    tValue[2],
+                   tValue[3],     tValue[4],     tValue[5],    tValue[6],    tValue[7],
+                   SelBase,       tValue[10],    tValue[8],    SelBaseDSQ,   tValue[11],
+                   tValue[9],     SelbaseDNC,    tValue[12],   cmdRemove,    SelDiscards,
+                   cmdAddDiscard, tRun[0],       tDiscards[0], tRun[1],      tDiscards[1],
+                   tRun[2],       tDiscards[2],  tRun[3],      tDiscards[3], tRun[4],
+                   tDiscards[4],  cmdOK,         cmdCancel,    cmdRemoveDis});
     Form_Load();
 }
 

@@ -200,6 +200,12 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption)
     return label;
 }
 
+void ChainTabOrder(std::initializer_list<QWidget*> controls)
+{
+    for (auto it = controls.begin(); it + 1 < controls.end(); ++it)
+        QWidget::setTabOrder(*it, *(it + 1));
+}
+
 QLabel* NewLinkLabel(QWidget* parent, const char* name, const QString& caption,
                      const QString& toolTip)
 {

@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 // Each control is named (tests and the tab order find it by name) and carries its texts.
@@ -26,6 +27,8 @@
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption,
                        const QString& toolTip);
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption);
+// The Tab order through the controls in the order given (the order of the window's table).
+void ChainTabOrder(std::initializer_list<QWidget*> controls);
 // A label used as a link: it takes no focus (it is not in the tab chain) and shows the pointing
 // hand; OnLinkClick gives it its click handler.
 QLabel* NewLinkLabel(QWidget* parent, const char* name, const QString& caption,
