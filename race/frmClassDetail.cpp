@@ -78,7 +78,7 @@ void frmClassDetail::Form_Load()
     RecordTable vSeries;
     QString sMsg = gResults.GetSeriesDetails(m_series.iSeries, vSeries);
     if (sMsg.isEmpty()) {
-        if (!vSeries.IsEmpty() && vSeries.Rows() > 0)
+        if (HasRows(vSeries))
             lSeries->setText(ToText(vSeries(0, 0)));
         iClass = ToLong(m_series.lAction->text());
     }
@@ -86,7 +86,7 @@ void frmClassDetail::Form_Load()
     if (sMsg.isEmpty() && iClass >= 1) {
         RecordTable vClass;
         sMsg = gResults.GetClassDetails(iClass, vClass);
-        if (sMsg.isEmpty() && !vClass.IsEmpty() && vClass.Rows() > 0) {
+        if (sMsg.isEmpty() && HasRows(vClass)) {
             iType = vClass(0, 0).isNull() ? 0 : ToLong(vClass(0, 0));
             tTitle->setText(ToText(vClass(1, 0)));
             const QVariant& MinTCF = vClass(2, 0);

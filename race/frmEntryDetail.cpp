@@ -206,7 +206,7 @@ void frmEntryDetail::Form_Load()
         iSeries = m_main.SelSeries->currentData().toInt();
         RecordTable vRecords;
         sMsg = gResults.GetSeriesDetails(iSeries, vRecords);
-        if (sMsg.isEmpty() && !vRecords.IsEmpty() && vRecords.Rows() > 0)
+        if (sMsg.isEmpty() && HasRows(vRecords))
             lSeries->setText(ToText(vRecords(0, 0)));
     }
     if (sMsg.isEmpty()) {
@@ -264,7 +264,7 @@ QString frmEntryDetail::ShowEntries(int Id)
             sMsg = gResults.GetEntries(iSeries, vRecords);
         else
             sMsg = gResults.GetBoats(vRecords);
-        if (!sMsg.isEmpty() || vRecords.IsEmpty() || vRecords.Rows() == 0)
+        if (!sMsg.isEmpty() || !HasRows(vRecords))
             return;
         std::vector<ListEntry> entries;
         for (int row = 0; row < vRecords.Rows(); ++row)

@@ -81,14 +81,14 @@ void frmRaceDetail::Form_Load()
     RecordTable vSeries;
     QString sMsg = gResults.GetSeriesDetails(m_series.iSeries, vSeries);
     if (sMsg.isEmpty()) {
-        if (!vSeries.IsEmpty() && vSeries.Rows() > 0)
+        if (HasRows(vSeries))
             lSeries->setText(ToText(vSeries(0, 0)));
         iRace = ToLong(m_series.lAction->text());
     }
     if (sMsg.isEmpty() && iRace >= 1) {
         RecordTable vRace;
         sMsg = gResults.GetRaceDetails(iRace, vRace);
-        if (sMsg.isEmpty() && !vRace.IsEmpty() && vRace.Rows() > 0) {
+        if (sMsg.isEmpty() && HasRows(vRace)) {
             tTitle->setText(ToText(vRace(0, 0)));
             const QVariant& RaceDate = vRace(1, 0);
             tDate->setText(RaceDate.isNull() ? QString() : FormatShortDate(ToDate(RaceDate)));

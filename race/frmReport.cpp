@@ -91,13 +91,12 @@ void frmReport::Form_Load()
     iSeries = m_main.SelSeries->currentData().toInt();
     RecordTable vRecords;
     const QString sMsg = gResults.GetSeriesDetails(iSeries, vRecords);
-    if (sMsg.isEmpty() && !vRecords.IsEmpty() && vRecords.Rows() > 0)
+    if (sMsg.isEmpty() && HasRows(vRecords))
         lSeries->setText(ToText(vRecords(0, 0)));
     if (sMsg.isEmpty()) {
         iSchedule = m_main.SelRace->currentData().toInt();
         RecordTable vRace;
-        if (gResults.GetRaceDetails(iSchedule, vRace).isEmpty() && !vRace.IsEmpty() &&
-            vRace.Rows() > 0)
+        if (gResults.GetRaceDetails(iSchedule, vRace).isEmpty() && HasRows(vRace))
             lRace->setText(ToText(vRace(0, 0)) + " - " + ToText(vRace(1, 0)));
     }
 }

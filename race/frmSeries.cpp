@@ -204,7 +204,7 @@ void frmSeries::ShowDetails()
         if (iSeries > 0) {
             RecordTable vRecords;
             sMsg = gResults.GetSeriesDetails(iSeries, vRecords);
-            if (sMsg.isEmpty() && !vRecords.IsEmpty() && vRecords.Rows() > 0) {
+            if (sMsg.isEmpty() && HasRows(vRecords)) {
                 tName->setText(ToText(vRecords(0, 0)));
                 tSubName->setText(ToText(vRecords(1, 0)));
                 iScoring = vRecords(2, 0).isNull() ? 0 : ToLong(vRecords(2, 0));

@@ -248,7 +248,7 @@ QString frmBoatDetail::ListBoats(int Id)
         EmptyList(SelBoat); // also when the read fails or finds no boat
         RecordTable vBoats;
         sMsg = gResults.GetBoats(vBoats);
-        if (!sMsg.isEmpty() || vBoats.IsEmpty() || vBoats.Rows() == 0)
+        if (!sMsg.isEmpty() || !HasRows(vBoats))
             return;
         const bool bSailNo = cSailNum->isChecked();
         std::vector<ListEntry> entries;
@@ -546,7 +546,7 @@ void frmBoatDetail::cmdRemove_Click()
         ShowMessage(sMsg);
         return;
     }
-    if (!vSeries.IsEmpty() && vSeries.Rows() > 0) {
+    if (HasRows(vSeries)) {
         ShowMessage("I-Delete is not allowed as " + sBoat + " is entered in " +
                     QString::number(vSeries.Rows()) + " series.");
         return;
@@ -592,7 +592,7 @@ void frmBoatDetail::cmdRemoveModel_Click()
         ShowMessage(sMsg);
         return;
     }
-    if (!vBoats.IsEmpty() && vBoats.Rows() > 0) {
+    if (HasRows(vBoats)) {
         ShowMessage("I-Delete is not allowed as " + QString::number(vBoats.Rows()) + " " + sModel +
                     " boats exist.");
         return;

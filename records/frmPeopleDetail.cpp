@@ -265,7 +265,7 @@ void frmPeopleDetail::ListPeople(int Id)
     ShowMessage(WindowProcedure(QStringLiteral("PeopleDetail.ListPeople"), [&](QString& sMsg) {
         RecordTable vPeople;
         sMsg = gResults.GetPeople(vPeople);
-        const bool bRows = sMsg.isEmpty() && !vPeople.IsEmpty() && vPeople.Rows() > 0;
+        const bool bRows = sMsg.isEmpty() && HasRows(vPeople);
         std::vector<ListEntry> entries;
         if (bRows)
             for (int row = 0; row < vPeople.Rows(); ++row)
@@ -368,8 +368,8 @@ QString frmPeopleDetail::SaveDetails()
     if (sMsg.isEmpty() && mId == 0) {
         RecordTable vFound;
         sMsg = gResults.FindName(tForename->text(), tSurname->text(), vFound);
-        const bool bFound = sMsg.isEmpty() && !vFound.IsEmpty() && vFound.Rows() > 0 &&
-                            !vFound(0, 0).isNull() && ToLong(vFound(0, 0)) > 0;
+        const bool bFound =
+            sMsg.isEmpty() && HasRows(vFound) && !vFound(0, 0).isNull() && ToLong(vFound(0, 0)) > 0;
         if (bFound)
             bNo = !m_ui.AskYesNo(kTitle, QStringLiteral("A person with this name already exists. "
                                                         "Continue to save the details?"));
