@@ -2,7 +2,9 @@
 // run's result, so that a run that skipped work cannot look fast.
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,4 +37,19 @@ inline void Check(bool ok, const char* what)
         std::fprintf(stderr, "FAILED: %s\n", what);
         ++failures;
     }
+}
+
+// Processes events until `done` holds, for 5 s at most; whether it came to hold.
+inline bool WaitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    return done();
+}
+
+inline void WaitActive(QWidget& window)
+{
+    Check(WaitFor([&] { return window.isActiveWindow(); }), "the window active");
 }

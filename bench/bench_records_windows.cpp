@@ -13,13 +13,11 @@
 // then GetBoatDetails and GetHandicaps of row 0). Target: (a) <= 3 x (b).
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 #include "BenchSeries.h"
@@ -61,21 +59,6 @@ void BuildClub(const QString& file)
         club.Handicap(boat, kDefaultHandicapType, 1.0, "2009-01-01");
     }
     club.Exec("COMMIT");
-}
-
-// Processes events until `done` holds, for 5 s at most; whether it came to hold.
-bool WaitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents();
-    return done();
-}
-
-void WaitActive(QWidget& window)
-{
-    Check(WaitFor([&] { return window.isActiveWindow(); }), "the window active");
 }
 
 // Closes the window and waits until it has given up the activation: to the opener on a desktop,

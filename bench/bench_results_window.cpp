@@ -13,7 +13,6 @@
 //     what a person notices.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -104,14 +103,6 @@ void TypeResults(QWindow* window)
         Keys(window, i == 0 ? FinishTime(i) : FinishTime(i).mid(2));
         QTest::keyClick(window, Qt::Key_Return);
     }
-}
-
-void WaitActive(QWidget& window)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.isActiveWindow() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents();
 }
 
 // The program around one opening: a fresh copy of the data file, the engine on it and the main
