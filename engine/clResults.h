@@ -301,7 +301,7 @@ private:
     bool IsConnected = false;
 
     // ---- People and boats (private) ---------------------------------------------------
-    // One row per series title in which `entrantColumn` of an entry is `id`, series without
-    // races left out: (earliest race date, title), latest first.
+    // One row per series title in which `entrantColumn` of an entry is `id`, a series without
+    // races included: (earliest race date, empty while none, title), latest first.
     RecordTable SeriesEntered(const char* entrantColumn, int id);
 };

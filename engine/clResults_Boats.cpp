@@ -31,7 +31,7 @@ RecordTable clResults::SeriesEntered(const char* entrantColumn, int id)
         SELECT MIN(Schedule.RaceDate) AS SeriesDate, Series.Title
         FROM Entrant
         JOIN Series ON Series.Id = Entrant.Series
-        JOIN Schedule ON Schedule.Series = Series.Id
+        LEFT JOIN Schedule ON Schedule.Series = Series.Id
         WHERE Entrant.%1 = ?
         GROUP BY Series.Title COLLATE UNOCASE
         ORDER BY SeriesDate DESC, Series.Title COLLATE UNOCASE)")

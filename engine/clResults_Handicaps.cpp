@@ -63,7 +63,7 @@ QString clResults::GetSeriesUsingHandicap(int Id, RecordTable& vRecords)
             SELECT Series.Title, MIN(Schedule.RaceDate) AS SeriesDate
             FROM Series
             JOIN Class ON Class.Series = Series.Id
-            JOIN Schedule ON Schedule.Series = Series.Id
+            LEFT JOIN Schedule ON Schedule.Series = Series.Id
             WHERE Class.HandicapType = ?
             GROUP BY Series.Id
             ORDER BY Series.Title COLLATE UNOCASE, SeriesDate)"),

@@ -14,14 +14,14 @@ RecordTable SelectRequired(const Connection& cn, const QString& sql,
     return rows;
 }
 
-// The series of a scoring or discard system that have races, one row per title with its
-// earliest race date.
+// The series of a scoring or discard system, one row per title with its earliest race date
+// (empty while none has a race).
 RecordTable SeriesUsing(const Connection& cn, const QString& column, int Id)
 {
     RecordTable rows = Select(cn,
                               QStringLiteral(R"(
         SELECT Series.Title, MIN(Schedule.RaceDate) AS SeriesDate
-        FROM Series INNER JOIN Schedule ON Schedule.Series = Series.Id
+        FROM Series LEFT JOIN Schedule ON Schedule.Series = Series.Id
         WHERE Series.%1 = ?
         GROUP BY Series.Title COLLATE UNOCASE
         ORDER BY Series.Title COLLATE UNOCASE, SeriesDate)")

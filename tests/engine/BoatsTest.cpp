@@ -203,10 +203,8 @@ TEST_F(BoatsTest, GetSeriesForBoatGivesOneRowPerTitleWithItsEarliestRace)
 {
     const int boat = club->Boat("Swift", "1");
     RecordTable records = Sentinel();
-    const int noRaces = club->Series("Winter");
-    club->Entrant(noRaces, boat, 0);
     EXPECT_EQ(results->GetSeriesForBoat(boat, records), "");
-    EXPECT_EQ(records, Sentinel()); // a series without races does not count
+    EXPECT_EQ(records, Sentinel());
 
     const int spring2009 = club->Series("Spring");
     club->Race(spring2009, "R1", "2009-04-12");
@@ -217,16 +215,19 @@ TEST_F(BoatsTest, GetSeriesForBoatGivesOneRowPerTitleWithItsEarliestRace)
     club->Race(autumn, "R1", "2009-10-01");
     const int other = club->Series("Summer");
     club->Race(other, "R1", "2011-06-01");
-    for (int series : {spring2009, spring2010, autumn})
+    const int noRaces = club->Series("Winter"); // being set up: counts, without a date
+    for (int series : {spring2009, spring2010, autumn, noRaces})
         club->Entrant(series, boat, 0);
     club->Entrant(other, club->Boat("Other", "2"), 0);
 
     ASSERT_EQ(results->GetSeriesForBoat(boat, records), "");
-    ASSERT_EQ(records.Rows(), 2);
+    ASSERT_EQ(records.Rows(), 3);
     EXPECT_EQ(records(0, 0), QVariant(QDate(2009, 10, 1)));
     EXPECT_EQ(records(1, 0), QVariant("Autumn"));
     EXPECT_EQ(records(0, 1), QVariant(QDate(2009, 4, 5)));
     EXPECT_EQ(records(1, 1).toString().toLower(), "spring");
+    EXPECT_TRUE(records(0, 2).isNull());
+    EXPECT_EQ(records(1, 2), QVariant("Winter"));
 }
 
 TEST_F(BoatsTest, GetSeriesForBoatListsASeriesWhoseRacesHaveNoDate)

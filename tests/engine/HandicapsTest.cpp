@@ -202,7 +202,7 @@ TEST_F(HandicapsTest, HandicapTypesAndWhatUsesThem)
     const int again = club->Series("Spring");
     club->Class(again, "Cruisers", irc);
     club->Race(again, "R1", "2008-04-06");
-    const int noRaces = club->Series("Autumn");
+    const int noRaces = club->Series("Autumn"); // being set up: uses the type all the same
     club->Class(noRaces, "Fast", irc);
 
     records = Sentinel();
@@ -218,10 +218,12 @@ TEST_F(HandicapsTest, HandicapTypesAndWhatUsesThem)
     EXPECT_EQ(records(0, 1).toString().toLower(), "swift");
 
     ASSERT_EQ(results->GetSeriesUsingHandicap(irc, records), "");
-    ASSERT_EQ(records.Rows(), 2);
-    EXPECT_EQ(records(1, 0), QVariant(QDate(2008, 4, 6)));
-    EXPECT_EQ(records(1, 1), QVariant(QDate(2009, 4, 5)));
-    EXPECT_EQ(records(0, 1), QVariant("Spring"));
+    ASSERT_EQ(records.Rows(), 3);
+    EXPECT_EQ(records(0, 0), QVariant("Autumn"));
+    EXPECT_TRUE(records(1, 0).isNull());
+    EXPECT_EQ(records(1, 1), QVariant(QDate(2008, 4, 6)));
+    EXPECT_EQ(records(1, 2), QVariant(QDate(2009, 4, 5)));
+    EXPECT_EQ(records(0, 2), QVariant("Spring"));
 
     ASSERT_EQ(results->GetClassesUsingHandicap(irc, records), "");
     ASSERT_EQ(records.Rows(), 3);

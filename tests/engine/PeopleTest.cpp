@@ -147,10 +147,10 @@ TEST_F(PeopleTest, GetSeriesForPersonGivesOneRowPerTitleWithTheEarlierDate)
     const int owner = club->Person("Bob", "Ray");
     const int boat = club->Boat("Swift", "1", 0, owner);
     RecordTable records = Sentinel();
-    const int noRaces = club->Series("Winter");
-    club->Entrant(noRaces, boat, 0, person);
     EXPECT_EQ(results->GetSeriesForPerson(person, records), "");
     EXPECT_EQ(records, Sentinel());
+    const int noRaces = club->Series("Winter"); // being set up: counts, without a date
+    club->Entrant(noRaces, boat, 0, person);
 
     const int first = club->Series("Frostbite");
     club->Race(first, "R1", "2009-01-11");
@@ -163,9 +163,11 @@ TEST_F(PeopleTest, GetSeriesForPersonGivesOneRowPerTitleWithTheEarlierDate)
     club->Entrant(summer, boat, 0, owner); // entered by somebody else
 
     ASSERT_EQ(results->GetSeriesForPerson(person, records), "");
-    ASSERT_EQ(records.Rows(), 1);
+    ASSERT_EQ(records.Rows(), 2);
     EXPECT_EQ(records(0, 0), QVariant(QDate(2009, 1, 11)));
     EXPECT_EQ(records(1, 0), QVariant("Frostbite"));
+    EXPECT_TRUE(records(0, 1).isNull());
+    EXPECT_EQ(records(1, 1), QVariant("Winter"));
 }
 
 TEST_F(PeopleTest, GetBoatsOwnedListsByNameThenSailNumber)

@@ -269,19 +269,20 @@ TEST_F(ScoringSystemsTest, SeriesUsingASystemAreListedByTitleWithTheirFirstRace)
     club->Race(summerAgain, "S1", "2008-05-04");
     const int autumn = club->Series("Autumn", kDefaultScoring, 7);
     club->Race(autumn, "A1", "2009-09-06");
-    club->Series("Winter"); // no races: never listed
+    club->Series("Winter"); // being set up: listed without a date
 
     RecordTable series;
     EXPECT_EQ(results->GetSeriesUsingScoring(kDefaultScoring, series), "");
-    ASSERT_EQ(series.Rows(), 2);
+    ASSERT_EQ(series.Rows(), 3);
     EXPECT_EQ(series(0, 0).toString(), "Autumn");
     EXPECT_EQ(series(1, 0).toDate(), QDate(2009, 9, 6));
     EXPECT_EQ(series(0, 1).toString().toLower(), "summer");
     EXPECT_EQ(series(1, 1).toDate(), QDate(2008, 5, 4));
+    EXPECT_EQ(series(0, 2).toString(), "Winter");
+    EXPECT_TRUE(series(1, 2).isNull());
     EXPECT_EQ(results->GetSeriesUsingDiscard(kDefaultDiscards, series), "");
-    EXPECT_EQ(series.Rows(), 1);
+    EXPECT_EQ(series.Rows(), 2);
 
-    club->Series("Spring", 9, 9); // no races
     RecordTable kept(1, 1);
     kept(0, 0) = "kept";
     EXPECT_EQ(results->GetSeriesUsingScoring(9, kept), "");

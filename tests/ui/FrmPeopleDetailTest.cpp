@@ -30,7 +30,7 @@ protected:
         club->Boat("Zed", "7", 0, dan);
         const int summer = club->Series("Summer");
         const int spring = club->Series("Spring");
-        const int winter = club->Series("Winter"); // no race scheduled
+        const int winter = club->Series("Winter"); // no race scheduled yet
         const int summer1 = club->Race(summer, "Summer 1", "2010-06-05");
         const int spring1 = club->Race(spring, "Spring 1", "2009-04-04");
         club->Entrant(summer, aurora, club->Class(summer, "Fast"), ann, 0, {summer1});
@@ -470,29 +470,28 @@ TEST_F(FrmPeopleDetailTest, DeleteIsRefusedForPeopleInUse)
 TEST_F(FrmPeopleDetailTest, DeleteSelectsTheNeighbourAndAsksNothingAboutTheDeletedEdits)
 {
     WithPeople([&](frmPeopleDetail& w) {
-        // Bob entered only a series without races: not in use.
-        Pick(w.SelPerson, bob);
+        // Cat entered no boat and owns none: not in use.
+        Pick(w.SelPerson, cat);
         w.tCity->setText("Edits of the person deleted");
         ui.answers = {true};
         w.cmdRemove->click();
-        EXPECT_EQ(QuestionTexts(), QStringList{"Permanently delete Baker, Bob?"});
-        EXPECT_EQ(Items(w.SelPerson), QStringList({"Archer, Ann", "Cole, Cat", "Dee, Dan"}));
-        EXPECT_EQ(Selected(w.SelPerson), cat);
-        EXPECT_EQ(w.tForename->text(), "Cat");
+        EXPECT_EQ(QuestionTexts(), QStringList{"Permanently delete Cole, Cat?"});
+        EXPECT_EQ(Items(w.SelPerson), QStringList({"Archer, Ann", "Baker, Bob", "Dee, Dan"}));
+        EXPECT_EQ(Selected(w.SelPerson), dan);
+        EXPECT_EQ(w.tForename->text(), "Dan");
         EXPECT_FALSE(w.cmdOK->isEnabled());
 
+        club->Exec("DELETE FROM Boat WHERE Owner = ?", {dan});
         ui.answers = {false};
         w.cmdRemove->click();
         EXPECT_EQ(club->Count("People"), 3);
 
         // The last entry: the one before it is selected.
-        club->Exec("DELETE FROM Boat WHERE Owner = ?", {dan});
-        Pick(w.SelPerson, dan);
         ui.answers = {true};
         w.cmdRemove->click();
-        EXPECT_EQ(Items(w.SelPerson), QStringList({"Archer, Ann", "Cole, Cat"}));
-        EXPECT_EQ(Selected(w.SelPerson), cat);
-        EXPECT_EQ(w.tForename->text(), "Cat");
+        EXPECT_EQ(Items(w.SelPerson), QStringList({"Archer, Ann", "Baker, Bob"}));
+        EXPECT_EQ(Selected(w.SelPerson), bob);
+        EXPECT_EQ(w.tForename->text(), "Bob");
     });
     EXPECT_EQ(club->Count("People"), 2);
     EXPECT_TRUE(messages.shown.empty());

@@ -443,17 +443,22 @@ TEST_F(FrmScoringTest, RemovingIsRefusedWhileInUseAndAskedOtherwise)
     const int bonus = AddScoring("Bonus");
     const int gaps = AddRule("Gaps");
     SeriesUsing("Summer", 1, 1, "2010-06-01");
-    SeriesUsing("Planned", bonus, gaps, ""); // no race: not in use
+    const int planned = SeriesUsing("Planned", bonus, gaps, ""); // no race yet: in use
     Scoring([&](frmScoring& w) {
-        w.SelScoring->setCurrentIndex(1);
-        w.SelDiscards->setCurrentIndex(1);
-        w.cmdRemove->click();
-        w.cmdRemoveDis->click();
+        for (const int index : {1, 0}) {
+            w.SelScoring->setCurrentIndex(index);
+            w.SelDiscards->setCurrentIndex(index);
+            w.cmdRemove->click();
+            w.cmdRemoveDis->click();
+        }
         EXPECT_EQ(Shown(),
                   QStringList({"Delete is not allowed as scoring system Low point is in use",
-                               "Delete is not allowed as discard rule Standard is in use"}));
+                               "Delete is not allowed as discard rule Standard is in use",
+                               "Delete is not allowed as scoring system Bonus is in use",
+                               "Delete is not allowed as discard rule Gaps is in use"}));
         EXPECT_TRUE(ui.questions.empty());
 
+        club->Exec("DELETE FROM Series WHERE Id = ?", {planned});
         messages.shown.clear();
         w.SelScoring->setCurrentIndex(0);
         ASSERT_EQ(w.SelScoring->currentText(), "Bonus");
@@ -596,7 +601,7 @@ TEST_F(FrmScoringTest, SeriesUsingASystemAreListedWithTheYearOfTheirFirstRace)
     SeriesUsing("Summer", 1, gaps, "2010-06-01");
     SeriesUsing("Autumn", 1, gaps, "2009-09-01");
     SeriesUsing("Spring", 1, gaps, "2010-03-01");
-    SeriesUsing("Planned", bonus, 1, "");
+    SeriesUsing("Planned", bonus, 1, ""); // no race yet: listed without a year
     Scoring([&](frmScoring& w) {
         w.SelScoring->setCurrentIndex(1); // Low point
         QTest::mouseClick(w.ListSeries, Qt::LeftButton);
@@ -618,9 +623,9 @@ TEST_F(FrmScoringTest, SeriesUsingASystemAreListedWithTheYearOfTheirFirstRace)
     EXPECT_EQ(ui.lists[1].title, "Discard rule: Gaps");
     EXPECT_EQ(ui.lists[1].text, "This discard rule is used in" + three);
     EXPECT_EQ(ui.lists[2].title, "Scoring system: Bonus");
-    EXPECT_EQ(ui.lists[2].text, "This scoring system is not used in any series");
+    EXPECT_EQ(ui.lists[2].text, "This scoring system is used in 1 series:\r\nPlanned ()");
     EXPECT_EQ(ui.lists[3].title, "Discard rule: Standard");
-    EXPECT_EQ(ui.lists[3].text, "This discard rule is not used in any series");
+    EXPECT_EQ(ui.lists[3].text, "This discard rule is used in 1 series:\r\nPlanned ()");
     EXPECT_EQ(Shown(),
               QStringList({"No scoring system is selected", "No discard rule is selected"}));
 }
