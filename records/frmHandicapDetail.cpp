@@ -191,10 +191,25 @@ void frmHandicapDetail::cmdOK_Click()
         }
         if (!sMsg.isEmpty())
             return;
+        // A revise ends the old value on the day before the new start, so that start must come
+        // after the old value's own.
+        const int iAction = ActionNumber();
+        if (iAction < 0) {
+            RecordTable vOld;
+            sMsg = gResults.GetHandicapDetail(-iAction, vOld);
+            if (!sMsg.isEmpty())
+                return;
+            const QVariant& oldStart = vOld(2, 0);
+            if (!oldStart.isNull() && *start <= ToDate(oldStart)) {
+                sMsg = "E-The start date must be later than the old value's start date, " +
+                       ToText(oldStart);
+                tStart->setFocus();
+                return;
+            }
+        }
         iBoat = BoatId();
-        sMsg = gResults.PutHandicapDetails(ActionNumber(), iBoat,
-                                           TypeNumber(SelHandicap->currentData()), tValue->text(),
-                                           tStart->text(), tExpire->text());
+        sMsg = gResults.PutHandicapDetails(iAction, iBoat, TypeNumber(SelHandicap->currentData()),
+                                           tValue->text(), tStart->text(), tExpire->text());
     });
     if (!sMsg.isEmpty()) {
         ShowMessage(sMsg);

@@ -225,6 +225,43 @@ TEST_F(FrmHandicapDetailTest, ReviseAddsTheNewValueAndExpiresTheOldTheDayBefore)
               QDate(2010, 5, 31));
 }
 
+// Aurora's 0.95 (line 0) runs from 5 March 2009 without end: a revise from that day or before
+// would end it before it starts.
+TEST_F(FrmHandicapDetailTest, AReviseMustStartAfterTheOldValue)
+{
+    QList<QLocale> locales = DateLocales() << QLocale(QLocale::Arabic, QLocale::Egypt);
+    for (const QLocale& locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const DefaultLocale scope(locale);
+        WithDialog(0, true, [&](frmHandicapDetail& d) {
+            for (const QDate start : {QDate(2009, 3, 5), QDate(2008, 12, 1)}) {
+                messages.shown.clear();
+                d.tStart->setText(FormatShortDate(start));
+                d.cmdOK->click();
+                EXPECT_EQ(Shown(),
+                          QStringList{"The start date must be later than the old value's start "
+                                      "date, " +
+                                      FormatShortDate(QDate(2009, 3, 5))});
+                EXPECT_EQ(QApplication::focusWidget(), d.tStart);
+                EXPECT_TRUE(d.isVisible());
+            }
+        });
+    }
+    EXPECT_EQ(club->Count("Handicap"), 3);
+    EXPECT_TRUE(club->Value("SELECT Expires FROM Handicap WHERE Id = ?", {tcf95}).isNull());
+
+    messages.shown.clear();
+    WithDialog(0, true, [&](frmHandicapDetail& d) {
+        d.tStart->setText("06/03/2009");
+        d.cmdOK->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(club->Count("Handicap"), 4);
+    EXPECT_EQ(ToDate(club->Value("SELECT Expires FROM Handicap WHERE Id = ?", {tcf95})),
+              QDate(2009, 3, 5));
+}
+
 TEST_F(FrmHandicapDetailTest, AHandicapDeletedMeanwhileIsReportedAndNothingRefreshed)
 {
     QStringList linesBefore;
