@@ -119,21 +119,12 @@ void AppendEscaped(QString& out, const QString& text)
     }
 }
 
-QString EscapeXmlText(const QString& text)
-{
-    QString out;
-    out.reserve(text.size() + 8);
-    AppendEscaped(out, text);
-    return out;
-}
-
-// A footnote is written as it is when it is well-formed markup (so that intended markup
-// survives), escaped otherwise, so that "Wind & tide" cannot break the document.
+// A footnote is typed as a web page's text is: read as HTML, so that a bare "&" or "<" or one
+// unknown tag keeps neither the document from being well formed nor the rest of its
+// formatting. The stylesheet decides which of its elements are shown.
 QString FootnoteXml(const QVariant& value)
 {
-    QString text = ToText(value);
-    text.removeIf(IsForbidden);
-    return IsWellFormedXmlFragment(text) ? text : EscapeXmlText(text);
+    return HtmlAsXmlFragment(ToText(value));
 }
 
 // The class link name: from the seventh character of the class name.

@@ -41,6 +41,22 @@ QString WithFootnote(const QString& footnote)
     return xml;
 }
 
+// The footnote of the page made of the combined results with the first class's footnote
+// replaced, and nothing on that page that could act in the reader's browser.
+void ExpectFootnoteShown(const QString& footnote, const char* shown)
+{
+    const QString page = Page("results.xsl", WithFootnote(footnote));
+    const qsizetype start = page.indexOf("<div class=\"footnote\">");
+    ASSERT_GE(start, 0);
+    const qsizetype end = page.indexOf("</div>", start);
+    EXPECT_EQ(page.mid(start + 22, end - start - 22).trimmed().toStdString(), shown);
+    static const QRegularExpression acting(
+        QStringLiteral("<(script|img|iframe|svg|object)|\\son\\w+=|javascript:|data:"),
+        QRegularExpression::CaseInsensitiveOption);
+    EXPECT_FALSE(page.contains(acting)) << page.toStdString();
+    EXPECT_EQ(page.count("<style"), 1); // the page's own
+}
+
 TEST(ReportPagesTest, FootnotesKeepFormattingAndLinksButNothingThatActs)
 {
     const struct
@@ -65,19 +81,32 @@ TEST(ReportPagesTest, FootnotesKeepFormattingAndLinksButNothingThatActs)
         {"<style>body{display:none}</style><!-- note --><?pi x?>Text", "body{display:none}Text"},
         {"A &amp; B &lt;C&gt; Ωμέγα", "A &amp; B &lt;C&gt; Ωμέγα"},
     };
+    // As the stylesheet gets them, written as they are, and as the report writer reads them.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.footnote);
-        const QString page = Page("results.xsl", WithFootnote(c.footnote));
-        const qsizetype start = page.indexOf("<div class=\"footnote\">");
-        ASSERT_GE(start, 0);
-        const qsizetype end = page.indexOf("</div>", start);
-        const QString shown = page.mid(start + 22, end - start - 22).trimmed();
-        EXPECT_EQ(shown.toStdString(), c.shown);
-        static const QRegularExpression acting(
-            QStringLiteral("<(script|img|iframe|svg|object)|\\son\\w+=|javascript:|data:"),
-            QRegularExpression::CaseInsensitiveOption);
-        EXPECT_FALSE(page.contains(acting)) << page.toStdString();
-        EXPECT_EQ(page.count("<style"), 1); // the page's own
+        ExpectFootnoteShown(c.footnote, c.shown);
+        ExpectFootnoteShown(HtmlAsXmlFragment(c.footnote), c.shown);
+    }
+}
+
+TEST(ReportPagesTest, FootnotesAreReadAsTheyAreTypedForTheWeb)
+{
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"Prize-giving & BBQ <b>Friday</b>", "Prize-giving &amp; BBQ <b>Friday</b>"},
+        {"Wind < 10 knots, <i>calm</i>", "Wind &lt; 10 knots, <i>calm</i>"},
+        {"<img src=\"x\"> then <b>bold</b>", "then <b>bold</b>"},
+        {"<font color=red><b>Bar</b> open</font> <b>late", "<b>Bar</b> open <b>late</b>"},
+        {"<p><b>Prizes <i>at <u>eight</u></i></b> <a href=https://club.example><em>club</em></a>",
+         "<p><b>Prizes <i>at <u>eight</u></i></b> <a href=\"https://club.example\"><em>club</em></a>"
+         "</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ExpectFootnoteShown(HtmlAsXmlFragment(c.typed), c.shown);
     }
 }
 

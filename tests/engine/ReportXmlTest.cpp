@@ -304,7 +304,7 @@ TEST_F(ResultsDocumentTest, CombinedDocumentIsWrittenInItsExactLayout)
         "<Race Date=\"05/03/2010\" Name=\"Race 1\"/>\r\n"
         "<SeriesResult BoatName=\"Cat\" SailNo=\"GBR Cat\" Position=\"1\" Points=\"13\">\r\n"
         "<Score Pts=\"4\"/>\r\n</SeriesResult>\r\n"
-        "<ClassFootNote>Wind &#38; tide</ClassFootNote>\r\n</ClassResults>\r\n"
+        "<ClassFootNote>Wind &amp; tide</ClassFootNote>\r\n</ClassResults>\r\n"
         "<RaceFootNote></RaceFootNote></Sailtally>");
     EXPECT_EQ(Document(0, "B"), expected);
 }
