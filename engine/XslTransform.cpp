@@ -215,8 +215,7 @@ bool IsPlainName(const xmlChar* name)
     if (name == nullptr || !(IsAsciiLetter(*name) || *name == '_'))
         return false;
     for (const xmlChar* c = name; *c != 0; ++c)
-        if (!(IsAsciiLetter(*c) || (*c >= '0' && *c <= '9') || *c == '.' || *c == '-' ||
-              *c == '_'))
+        if (!(IsAsciiLetter(*c) || (*c >= '0' && *c <= '9') || *c == '.' || *c == '-' || *c == '_'))
             return false;
     return true;
 }

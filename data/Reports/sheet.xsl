@@ -15,6 +15,7 @@
     xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0">
   <xsl:output method="xml" encoding="UTF-8" indent="no"/>
   <xsl:param name="ProgPath"/>
+  <xsl:include href="common.xsl"/>
 
   <xsl:template match="/">
     <office:document office:version="1.2"
@@ -35,6 +36,10 @@
                          number:min-integer-digits="1"/>
           <number:text>*</number:text>
         </number:number-style>
+        <number:number-style style:name="NU">
+          <number:number number:decimal-places="0" number:min-integer-digits="1"/>
+          <number:text>?</number:text>
+        </number:number-style>
         <number:time-style style:name="NT" number:truncate-on-overflow="false">
           <number:hours/>
           <number:text>:</number:text>
@@ -48,6 +53,8 @@
         <style:style style:name="discard" style:family="table-cell"
                      style:data-style-name="ND"/>
         <style:style style:name="time" style:family="table-cell" style:data-style-name="NT"/>
+        <style:style style:name="unsure" style:family="table-cell"
+                     style:data-style-name="NU"/>
         <style:style style:name="head" style:family="table-cell">
           <style:text-properties fo:font-weight="bold"/>
         </style:style>
@@ -177,7 +184,7 @@
       <xsl:otherwise>
         <table:table-cell office:value-type="float"
             office:value="{translate(normalize-space($v), ',', '.')}">
-          <xsl:if test="$style"><xsl:attribute name="table:style-name"><xsl:value-of select="$style"/></xsl:attribute></xsl:if>
+          <xsl:if test="string($style)"><xsl:attribute name="table:style-name"><xsl:value-of select="$style"/></xsl:attribute></xsl:if>
           <text:p><xsl:value-of select="$v"/></text:p>
         </table:table-cell>
       </xsl:otherwise>
@@ -354,9 +361,14 @@
       <xsl:for-each select="ClassResults/Result">
         <!-- The notes begin with the status code, which has its own column. -->
         <xsl:variable name="notes" select="normalize-space(@Notes)"/>
+        <!-- A place of a boat without a single valid handicap is a number shown with "?". -->
+        <xsl:variable name="problem"><xsl:call-template name="handicap-problem"/></xsl:variable>
         <table:table-row>
           <xsl:call-template name="text"><xsl:with-param name="v" select="../@Class"/></xsl:call-template>
-          <xsl:call-template name="number"><xsl:with-param name="v" select="@Position"/></xsl:call-template>
+          <xsl:call-template name="number">
+            <xsl:with-param name="v" select="@Position"/>
+            <xsl:with-param name="style"><xsl:if test="$problem != ''">unsure</xsl:if></xsl:with-param>
+          </xsl:call-template>
           <xsl:call-template name="text"><xsl:with-param name="v" select="@BoatName"/></xsl:call-template>
           <xsl:call-template name="text"><xsl:with-param name="v" select="@BoatType"/></xsl:call-template>
           <xsl:call-template name="text"><xsl:with-param name="v" select="@SailNo"/></xsl:call-template>
@@ -384,6 +396,10 @@
           <xsl:call-template name="text"><xsl:with-param name="v" select="@Status"/></xsl:call-template>
           <xsl:call-template name="text">
             <xsl:with-param name="v">
+              <xsl:value-of select="$problem"/>
+              <xsl:if test="$problem != '' and $notes != normalize-space(@Status)">
+                <xsl:text> </xsl:text>
+              </xsl:if>
               <xsl:choose>
                 <xsl:when test="normalize-space(@Status) and $notes = normalize-space(@Status)"/>
                 <xsl:when test="normalize-space(@Status) and

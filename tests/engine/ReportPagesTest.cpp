@@ -101,7 +101,8 @@ TEST(ReportPagesTest, FootnotesAreReadAsTheyAreTypedForTheWeb)
         {"<img src=\"x\"> then <b>bold</b>", "then <b>bold</b>"},
         {"<font color=red><b>Bar</b> open</font> <b>late", "<b>Bar</b> open <b>late</b>"},
         {"<p><b>Prizes <i>at <u>eight</u></i></b> <a href=https://club.example><em>club</em></a>",
-         "<p><b>Prizes <i>at <u>eight</u></i></b> <a href=\"https://club.example\"><em>club</em></a>"
+         "<p><b>Prizes <i>at <u>eight</u></i></b> <a "
+         "href=\"https://club.example\"><em>club</em></a>"
          "</p>"},
     };
     for (const auto& c : cases) {
@@ -126,22 +127,31 @@ QList<QStringList> Headings(const QString& page)
     return tables;
 }
 
-TEST(ReportPagesTest, AResultWithoutValidHandicapIsFlaggedOnItsRow)
+TEST(ReportPagesTest, AResultWithoutASingleValidHandicapIsFlaggedOnItsRow)
 {
     const QString page = Page("results.xsl", SourceText("tests/golden/Sailtally.xml"));
     static const QRegularExpression flagged(QStringLiteral("<tr class=\"nohcp\">(.*?)</tr>"),
                                             QRegularExpression::DotMatchesEverythingOption);
-    const auto rows = flagged.globalMatch(page);
+    const struct
+    {
+        const char *boat, *place, *corrected, *notes;
+    } expected[] = {
+        {"Bravo &amp; Co", "1", "0:57:14", "<span class=\"flag\">2 valid handicaps</span>"},
+        {"Delta", "4", "-", "<span class=\"flag\">no valid handicap</span> DNF +10%"},
+    };
     QStringList boats;
-    for (const auto& row : rows) {
+    for (const auto& row : flagged.globalMatch(page)) {
         const QString cells = row.captured(1);
         boats << cells.section("<td class=\"boat\">", 1).section('<', 0, 0);
-        EXPECT_TRUE(cells.contains("4<span class=\"flag\">?</span>")); // the place
-        EXPECT_TRUE(cells.contains("-<span class=\"flag\">?</span>")); // the corrected time
-        EXPECT_TRUE(cells.contains("<span class=\"flag\">no valid handicap</span> DNF +10%"));
+        const auto c = std::find_if(std::begin(expected), std::end(expected),
+                                    [&](const auto& e) { return boats.last() == e.boat; });
+        ASSERT_NE(c, std::end(expected)) << cells.toStdString();
+        EXPECT_TRUE(cells.contains(QString(c->place) + "<span class=\"flag\">?</span>"));
+        EXPECT_TRUE(cells.contains(QString(c->corrected) + "<span class=\"flag\">?</span>"));
+        EXPECT_TRUE(cells.contains(QString(c->notes) + "</td>")) << cells.toStdString();
     }
-    EXPECT_EQ(boats, QStringList{"Delta"});
-    EXPECT_EQ(page.count("class=\"flag\">?</span> no valid handicap on the race date"), 1);
+    EXPECT_EQ(boats, (QStringList{"Bravo &amp; Co", "Delta"}));
+    EXPECT_EQ(page.count("class=\"flag\">?</span> no single valid handicap on the race date"), 1);
 }
 
 TEST(ReportPagesTest, AOneDesignClassShowsNoTcfOrCorrectedTime)
@@ -258,7 +268,10 @@ QList<QStringList> SheetRows(const QString& sheet, bool shown = false)
                 cell += a.value("office:value").toString();
             else if (type == "time")
                 cell += a.value("office:time-value").toString();
-            style = a.value("table:style-name").toString();
+            // A style name that is there but empty shows as "/" alone.
+            style = a.hasAttribute("table:style-name")
+                        ? "/" + a.value("table:style-name").toString()
+                        : QString();
             repeated = std::min(a.value("table:number-columns-repeated").toInt(), 100);
             text.clear();
         } else if (xml.isStartElement() && xml.qualifiedName() == u"text:p") {
@@ -268,8 +281,8 @@ QList<QStringList> SheetRows(const QString& sheet, bool shown = false)
                 cell += text;
             if (shown)
                 cell += "=" + text;
-            else if (!style.isEmpty())
-                cell += "/" + style;
+            else
+                cell += style;
             for (int i = 0; i < std::max(repeated, 1) && !rows.isEmpty(); ++i)
                 rows.last() << cell;
         } else if (xml.isEndElement() && xml.qualifiedName() == u"table:table-row") {
@@ -301,12 +314,14 @@ TEST(ReportPagesTest, TheSpreadsheetHasTitleRowsAndTypedCells)
         {"string:Class 1", "float:3", "string:Delta", "string:GBR 55", "float:3/pts",
          "float:5/discard", "float:3/pts"},
         // Results: TCF, times and points typed, the status code once.
-        {"string:Class 1", "float:1", "string:Bravo & Co", "string:Laser", "string:GBR 7",
+        // A boat without a single valid handicap: its place marked "?", the problem named.
+        {"string:Class 1", "float:1/unsure", "string:Bravo & Co", "string:Laser", "string:GBR 7",
          "string:The Bravo Crew", "float:0.970/tcf", "time:PT11H29M00S/time",
-         "time:PT0H59M00S/time", "time:PT0H57M14S/time", "float:1/pts", "string:", "string:"},
-        {"string:Class 1", "float:4", "string:Delta", "string:Laser", "string:GBR 55",
+         "time:PT0H59M00S/time", "time:PT0H57M14S/time", "float:1/pts",
+         "string:", "string:2 valid handicaps"},
+        {"string:Class 1", "float:4/unsure", "string:Delta", "string:Laser", "string:GBR 55",
          "string:Dan Dale", "float:9.999/tcf", "string:-", "string:-", "string:-", "float:5/pts",
-         "string:DNF", "string:+10%"},
+         "string:DNF", "string:no valid handicap +10%"},
         {"string:Class 1", "float:3", "string:Charlie", "string:Laser", "string:12",
          "string:Col Cole", "float:1.050/tcf", "time:PT11H40M00S/time", "time:PT1H10M00S/time",
          "time:PT1H13M30S/time", "float:3/pts", "string:", "string:late"},
@@ -331,7 +346,7 @@ TEST(ReportPagesTest, LibreOfficeReadsTheSpreadsheetAsNumbersAndTimes)
         {"CombinedResults",
          {{"string:Class 1=Class 1", "float:1=1", "string:Bravo & Co=Bravo & Co",
            "string:GBR 7=GBR 7", "float:2=2*", "float:1=1", "float:1=1"},
-          {"string:Class 1=Class 1", "float:1=1", "string:Bravo & Co=Bravo & Co",
+          {"string:Class 1=Class 1", "float:1=1?", "string:Bravo & Co=Bravo & Co",
            "string:Laser=Laser", "string:GBR 7=GBR 7", "string:The Bravo Crew=The Bravo Crew",
            "float:0.97=0.970", "time:PT11H29M00S=11:29:00", "time:PT00H59M00S=0:59:00",
            "time:PT00H57M14S=0:57:14", "float:1=1"}}},
