@@ -58,12 +58,24 @@
         <style:style style:name="head" style:family="table-cell">
           <style:text-properties fo:font-weight="bold"/>
         </style:style>
+        <!-- The class sheet's rows are tall enough to write in; each class on its own page. -->
+        <style:style style:name="tall" style:family="table-row">
+          <style:table-row-properties style:row-height="0.95cm"
+                                      style:use-optimal-row-height="false"/>
+        </style:style>
+        <style:style style:name="newpage" style:family="table-row">
+          <style:table-row-properties fo:break-before="page"/>
+        </style:style>
         <style:style style:name="title" style:family="table-cell">
           <style:text-properties fo:font-weight="bold" fo:font-size="13pt"/>
         </style:style>
         <xsl:call-template name="column-style">
           <xsl:with-param name="name">cw</xsl:with-param>
           <xsl:with-param name="width">2.6</xsl:with-param>
+        </xsl:call-template>
+        <xsl:call-template name="column-style">
+          <xsl:with-param name="name">cb</xsl:with-param>
+          <xsl:with-param name="width">3.2</xsl:with-param>
         </xsl:call-template>
         <xsl:call-template name="column-style">
           <xsl:with-param name="name">cc</xsl:with-param>
@@ -90,10 +102,27 @@
             </xsl:call-template>
           </xsl:with-param>
         </xsl:call-template>
+        <!-- Printed, a row stays on one page: the columns are fitted to the width of one page
+             of whatever paper the printer has; the class sheet with its grid to write in. -->
+        <style:page-layout style:name="print">
+          <style:page-layout-properties fo:margin="1cm" style:scale-to-X="1"
+                                        style:scale-to-Y="0">
+            <xsl:attribute name="style:print">
+              <xsl:text>charts drawings objects zero-values</xsl:text>
+              <xsl:if test="*/@ReportType = 'ClassSheet'"> grid</xsl:if>
+            </xsl:attribute>
+          </style:page-layout-properties>
+        </style:page-layout>
+        <style:style style:name="report" style:family="table" style:master-page-name="Report">
+          <style:table-properties table:display="true"/>
+        </style:style>
       </office:automatic-styles>
+      <office:master-styles>
+        <style:master-page style:name="Report" style:page-layout-name="print"/>
+      </office:master-styles>
       <office:body>
         <office:spreadsheet>
-          <table:table table:name="{*/@ReportType}">
+          <table:table table:name="{*/@ReportType}" table:style-name="report">
             <xsl:apply-templates select="RaceEntries | Sailtally" mode="columns"/>
             <xsl:call-template name="titles"/>
             <xsl:apply-templates select="RaceEntries | Sailtally"/>
@@ -146,6 +175,17 @@
     <xsl:call-template name="column">
       <xsl:with-param name="style">cw</xsl:with-param>
       <xsl:with-param name="count" select="20"/>
+    </xsl:call-template>
+  </xsl:template>
+
+  <!-- The class sheet: sail number, boat, type, TCF, then room to write in. -->
+  <xsl:template match="RaceEntries[@ReportType = 'ClassSheet']" mode="columns">
+    <xsl:call-template name="column"><xsl:with-param name="style">cs</xsl:with-param></xsl:call-template>
+    <xsl:call-template name="column"><xsl:with-param name="style">cn</xsl:with-param></xsl:call-template>
+    <xsl:call-template name="column"><xsl:with-param name="style">cn</xsl:with-param></xsl:call-template>
+    <xsl:call-template name="column">
+      <xsl:with-param name="style">cb</xsl:with-param>
+      <xsl:with-param name="count" select="4"/>
     </xsl:call-template>
   </xsl:template>
 
@@ -289,6 +329,46 @@
       </xsl:call-template>
     </table:table-row>
     <xsl:call-template name="blank-row"/>
+  </xsl:template>
+
+  <!-- One part per class, as the page: its name, then its boats in sail-number order. -->
+  <xsl:template match="RaceEntries[@ReportType = 'ClassSheet']">
+    <xsl:for-each select="ClassList[Entry]">
+      <xsl:variable name="handicapped" select="Entry[number(@TCF) != 1]"/>
+      <table:table-row>
+        <xsl:if test="position() &gt; 1">
+          <xsl:attribute name="table:style-name">newpage</xsl:attribute>
+        </xsl:if>
+        <xsl:call-template name="text">
+          <xsl:with-param name="v" select="@Class"/>
+          <xsl:with-param name="style">title</xsl:with-param>
+        </xsl:call-template>
+      </table:table-row>
+      <table:table-row>
+        <xsl:call-template name="head">
+          <xsl:with-param name="names">
+            <xsl:text>Sail no|Boat|Type|</xsl:text>
+            <xsl:if test="$handicapped">TCF|</xsl:if>
+            <xsl:text>Finish time|Laps|Notes</xsl:text>
+          </xsl:with-param>
+        </xsl:call-template>
+      </table:table-row>
+      <xsl:for-each select="Entry">
+        <xsl:sort select="@SailNo" data-type="number"/>
+        <xsl:sort select="@FullSailNo"/>
+        <table:table-row table:style-name="tall">
+          <xsl:call-template name="text"><xsl:with-param name="v" select="@FullSailNo"/></xsl:call-template>
+          <xsl:call-template name="text"><xsl:with-param name="v" select="@BoatName"/></xsl:call-template>
+          <xsl:call-template name="text"><xsl:with-param name="v" select="@BoatType"/></xsl:call-template>
+          <xsl:if test="$handicapped">
+            <xsl:call-template name="number">
+              <xsl:with-param name="v" select="@TCF"/>
+              <xsl:with-param name="style">tcf</xsl:with-param>
+            </xsl:call-template>
+          </xsl:if>
+        </table:table-row>
+      </xsl:for-each>
+    </xsl:for-each>
   </xsl:template>
 
   <xsl:template match="RaceEntries">

@@ -390,4 +390,92 @@ TEST(ReportPagesTest, LibreOfficeReadsTheSpreadsheetAsNumbersAndTimes)
         }
     }
 }
+TEST(ReportPagesTest, TheClassSheetsSpreadsheetIsTheTimekeepersSheet)
+{
+    QString xml = SourceText("tests/golden/EntryListByHandicap.xml");
+    xml.replace("EntryListByHandicap", "ClassSheet");
+    xml.replace("TCF=\"0.800\"", "TCF=\"1.000\""); // the multihulls one-design
+    const QList<QStringList> rows = SheetRows(Page("sheet.xsl", xml));
+    ASSERT_GE(rows.size(), 6);
+    EXPECT_EQ(rows[4], QStringList{"string:Class sheet · All competitors"});
+    const auto head = [](QStringList names) {
+        for (QString& name : names)
+            name = "string:" + name + "/head";
+        return names;
+    };
+    // One part per class with entries, in sail-number order, room to write in at the right.
+    const QList<QStringList> expected = {
+        {"string:Class 1/title"},
+        head({"Sail no", "Boat", "Type", "TCF", "Finish time", "Laps", "Notes"}),
+        {"string:GBR 7", "string:Bravo & Co", "string:Laser", "float:0.970/tcf"},
+        {"string:12", "string:Charlie", "string:Laser", "float:1.050/tcf"},
+        {"string:GBR 55", "string:Delta", "string:Laser", "float:9.999/tcf"},
+        {"string:GBR 101", "string:Alpha", "string:Laser", "float:1.000/tcf"},
+        {"string:Multihulls/title"},
+        head({"Sail no", "Boat", "Type", "Finish time", "Laps", "Notes"}),
+        {"string:K 9", "string:Cat", "string:Hurricane 5.9"},
+    };
+    EXPECT_EQ(rows.mid(6), expected);
+}
+
+// The text of a spreadsheet printed by LibreOffice, page by page, each line as laid out.
+QStringList PrintedPages(const QString& soffice, const QString& sheet)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("sheet.fods"));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(sheet.toUtf8());
+    file.close();
+    QProcess convert;
+    convert.start(
+        soffice,
+        {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+         "--headless", "--convert-to", "pdf", "--outdir", dir.path(), file.fileName()});
+    EXPECT_TRUE(convert.waitForFinished(180 * 1000));
+    QProcess text;
+    text.start("pdftotext", {"-layout", dir.filePath("sheet.pdf"), "-"});
+    EXPECT_TRUE(text.waitForFinished(60 * 1000));
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+TEST(ReportPagesTest, APrintedSpreadsheetKeepsEachRowOnOnePage)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) or pdftotext is not installed, so no spreadsheet is "
+                        "printed: bash scripts/install-deps.sh --tests installs them";
+    QString classSheet = SourceText("tests/golden/EntryListByHandicap.xml");
+    classSheet.replace("EntryListByHandicap", "ClassSheet");
+    const struct
+    {
+        const char* name;
+        QString xml;
+        int pages;
+        QList<std::pair<QString, QString>> rows; // the first and last text of rows, every page
+    } cases[] = {
+        {"race results",
+         SourceText("tests/golden/Sailtally.xml"),
+         1,
+         {{"Position", "Notes"}, {"Bravo & Co", "2 valid handicaps"}}},
+        {"class sheet", classSheet, 2, {{"Sail no", "Notes"}}}, // a page per class
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList pages = PrintedPages(soffice, Page("sheet.xsl", c.xml));
+        EXPECT_EQ(pages.size(), c.pages) << pages.join("\n----\n").toStdString();
+        for (const QString& page : pages)
+            for (const auto& [first, last] : c.rows) {
+                const QStringList lines = page.split('\n');
+                const bool whole = std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+                    return l.contains(first) && l.contains(last);
+                });
+                EXPECT_TRUE(whole) << first.toStdString() << " ... " << last.toStdString() << "\n"
+                                   << page.toStdString();
+            }
+    }
+}
 } // namespace
