@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <libexslt/exslt.h>
+#include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxslt/security.h>
@@ -201,10 +202,106 @@ QString TransformXml(const QString& sXML, const QString& sStyleSheet, const QStr
     return {};
 }
 
-bool IsWellFormedXmlFragment(const QString& text)
+namespace {
+bool IsAsciiLetter(xmlChar c)
 {
-    const QByteArray wrapped = "<f>" + text.toUtf8() + "</f>";
-    DocPtr doc(
-        xmlReadMemory(wrapped.constData(), int(wrapped.size()), nullptr, "UTF-8", kParseOptions));
-    return doc != nullptr;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A name XML can hold without a namespace: an ASCII letter or "_", then ASCII letters, digits,
+// ".", "-" and "_".
+bool IsPlainName(const xmlChar* name)
+{
+    if (name == nullptr || !(IsAsciiLetter(*name) || *name == '_'))
+        return false;
+    for (const xmlChar* c = name; *c != 0; ++c)
+        if (!(IsAsciiLetter(*c) || (*c >= '0' && *c <= '9') || *c == '.' || *c == '-' || *c == '_'))
+            return false;
+    return true;
+}
+
+void AppendXmlText(QString& out, const xmlChar* text, bool inAttribute)
+{
+    for (QChar c : QString::fromUtf8(reinterpret_cast<const char*>(text))) {
+        if (c == QLatin1Char('&'))
+            out += QLatin1String("&amp;");
+        else if (c == QLatin1Char('<'))
+            out += QLatin1String("&lt;");
+        else if (c == QLatin1Char('>'))
+            out += QLatin1String("&gt;");
+        else if (inAttribute && c == QLatin1Char('"'))
+            out += QLatin1String("&quot;");
+        else if (c.unicode() >= 32 || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+                 c == QLatin1Char('\r'))
+            out += c;
+    }
+}
+
+bool IsNamespaceDeclaration(const xmlAttr* a)
+{
+    return xmlStrncasecmp(a->name, BAD_CAST "xmlns", 5) == 0;
+}
+
+// An element of a name XML cannot hold, or one declaring a namespace (svg, a prefixed name):
+// none of the page's own, so only its content is kept.
+bool IsForeign(const xmlNode* node)
+{
+    if (!IsPlainName(node->name))
+        return true;
+    for (const xmlAttr* a = node->properties; a != nullptr; a = a->next)
+        if (IsNamespaceDeclaration(a))
+            return true;
+    return false;
+}
+
+void AppendXmlNode(QString& out, const xmlNode* node);
+
+void AppendXmlNodes(QString& out, const xmlNode* node)
+{
+    for (; node != nullptr; node = node->next)
+        AppendXmlNode(out, node);
+}
+
+void AppendXmlNode(QString& out, const xmlNode* node)
+{
+    if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
+        AppendXmlText(out, node->content, false);
+    } else if (node->type == XML_ELEMENT_NODE && IsForeign(node)) {
+        AppendXmlNodes(out, node->children);
+    } else if (node->type == XML_ELEMENT_NODE) {
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(node->name));
+        out += '<' + name;
+        for (const xmlAttr* a = node->properties; a != nullptr; a = a->next) {
+            if (!IsPlainName(a->name))
+                continue;
+            xmlChar* value = xmlNodeListGetString(node->doc, a->children, 1);
+            out += ' ' + QString::fromUtf8(reinterpret_cast<const char*>(a->name)) + "=\"";
+            if (value != nullptr)
+                AppendXmlText(out, value, true);
+            out += '"';
+            xmlFree(value);
+        }
+        out += '>';
+        AppendXmlNodes(out, node->children);
+        out += "</" + name + '>';
+    }
+}
+} // namespace
+
+QString HtmlAsXmlFragment(const QString& text)
+{
+    // In a body from the start: the parser would put leading text in an implied paragraph and
+    // leading script or style elements in an implied head.
+    const QByteArray bytes = "<body>" + text.toUtf8();
+    DocPtr doc(htmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, "UTF-8",
+                              HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING));
+    QString out;
+    const xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    for (const xmlNode* part = root ? root->children : nullptr; part; part = part->next) {
+        if (part->type == XML_ELEMENT_NODE && xmlStrEqual(part->name, BAD_CAST "body"))
+            AppendXmlNodes(out, part->children);
+        else
+            AppendXmlNode(out, part);
+    }
+    return out;
 }

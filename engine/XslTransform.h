@@ -13,6 +13,10 @@
 QString TransformXml(const QString& sXML, const QString& sStyleSheet, const QString& sProgPath,
                      QString& sOutput);
 
-// True when the text is well-formed XML content (text, elements, references) that can stand
-// between a start and an end tag.
-bool IsWellFormedXmlFragment(const QString& text);
+// The text read as the browsers read HTML, forgiving (a bare "&" or "<" is text, an unclosed
+// element ends with its parent), and written back as well-formed XML content that can stand
+// between a start and an end tag: elements and attributes with lower-case names, text escaped.
+// Comments, processing instructions and attributes of names XML cannot hold are left out; of
+// an element of such a name, or one declaring a namespace, only its content is kept. What may
+// be shown is decided by the stylesheet.
+QString HtmlAsXmlFragment(const QString& text);

@@ -215,7 +215,7 @@ public:
     //   0 Start.Id, 1 Entrant.Class, 2 BoatName, 3 FullSailNo, 4 Owner, 5 Results.Handicap,
     //   6 Finished (date-time or "-"), 7 Elapsed and 8 Corrected ("h:mm:ss" or "-"),
     //   9 Results.Points, 10 Status (status code, "" for a finisher), 11 Pos, 12 Notes,
-    //   13 PenaltyMins, 14 PenaltyPercent, 15 PenaltyPoints, 16 BoatType.Model
+    //   13 PenaltyMins, 14 PenaltyPercent, 15 PenaltyPoints, 16 BoatType.Model, 17 Entrant.Boat
     QString GetSailtally(int Id, int EntrantType, RecordTable& vInfo, RecordTable& vSailtally);
     // The series standings up to race Id, one row per boat and race with points:
     //   0 Class.Id, 1 ClassName, 2 Boat.Id, 3 BoatName, 4 FullSailNo, 5 race date, 6 race name,
@@ -236,13 +236,15 @@ public:
 
     // The results document (root Sailtally) from the tables of GetSailtally,
     // GetCumulativeResults and ComputeSeriesPoints. ReportSailtally sets the class titles in
-    // vInfo, then calls ReportXML.
+    // vInfo, then calls ReportXML. A result of a boat on the problem list vProblems of
+    // ComputeResultTimes with no valid handicap or several carries their number.
     QString ReportSailtally(int iType, const QString& sLetter, int ViewMode, RecordTable& vInfo,
                             const RecordTable& vProblems, const RecordTable& vSailtally,
                             const RecordTable& vCumulative, const RecordTable& vDiscards,
                             QString& sXML);
     QString ReportXML(int iType, const QString& sLetter, int ViewMode, const RecordTable& vInfo,
-                      const RecordTable& vSailtally, const RecordTable& vCumulative, QString& sXML);
+                      const RecordTable& vProblems, const RecordTable& vSailtally,
+                      const RecordTable& vCumulative, QString& sXML);
     // The race list and standings of one class.
     QString ReportSeriesXML(int iClass, const RecordTable& vCumulative, QString& sXML);
 

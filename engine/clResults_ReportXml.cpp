@@ -1,5 +1,6 @@
 // The report documents: the results document (root Sailtally) and the entry-list document
 // (root RaceEntries), written as text in a fixed layout that the stylesheets rely on.
+#include <QHash>
 #include <QUrl>
 
 #include <cmath>
@@ -45,6 +46,14 @@ enum ResultColumn
     kResPenaltyPercent = 14,
     kResPenaltyPoints = 15,
     kResModel = 16,
+    kResBoat = 17,
+};
+
+// Columns of the problem rows of ComputeResultTimes.
+enum ProblemColumn
+{
+    kProbBoat = 0,
+    kProbCount = 2,
 };
 
 // Columns of the standings rows of GetCumulativeResults.
@@ -119,21 +128,12 @@ void AppendEscaped(QString& out, const QString& text)
     }
 }
 
-QString EscapeXmlText(const QString& text)
-{
-    QString out;
-    out.reserve(text.size() + 8);
-    AppendEscaped(out, text);
-    return out;
-}
-
-// A footnote is written as it is when it is well-formed markup (so that intended markup
-// survives), escaped otherwise, so that "Wind & tide" cannot break the document.
+// A footnote is typed as a web page's text is: read as HTML, so that a bare "&" or "<" or one
+// unknown tag keeps neither the document from being well formed nor the rest of its
+// formatting. The stylesheet decides which of its elements are shown.
 QString FootnoteXml(const QVariant& value)
 {
-    QString text = ToText(value);
-    text.removeIf(IsForbidden);
-    return IsWellFormedXmlFragment(text) ? text : EscapeXmlText(text);
+    return HtmlAsXmlFragment(ToText(value));
 }
 
 // The class link name: from the seventh character of the class name.
@@ -190,12 +190,26 @@ QString ResultNotes(const RecordTable& t, int r)
     return notes;
 }
 
-QString ResultLine(const RecordTable& t, int r)
+// The boats of the problem list by their number of valid handicaps (0, or 2 and more); a boat
+// listed only for want of a class has one and is left out.
+QHash<int, int> HandicapProblems(const RecordTable& vProblems)
+{
+    QHash<int, int> counts;
+    for (int r = 0; r < Rows(vProblems); ++r)
+        if (!vProblems(kProbBoat, r).isNull() && ToLong(vProblems(kProbCount, r)) != 1)
+            counts.insert(ToLong(vProblems(kProbBoat, r)), ToLong(vProblems(kProbCount, r)));
+    return counts;
+}
+
+// A result line; a boat without a single valid handicap carries their number, so that every
+// page and sheet made of the document can mark its place.
+QString ResultLine(const RecordTable& t, int r, const QHash<int, int>& problems)
 {
     const auto Q = clResults::QuoteXml;
     const QVariant finished = t(kResFinished, r);
     const bool noFinish = finished.isNull() || finished.typeId() == QMetaType::QString;
     const QVariant points = t(kResPoints, r);
+    const auto problem = problems.find(ToLong(t(kResBoat, r)));
     return "<Result BoatName= " + Q(t(kResBoatName, r)) + " BoatType=" + Q(t(kResModel, r)) +
            " SailNo=" + Q(t(kResSailNo, r)) + " Skipper=" + Q(t(kResOwner, r)) +
            " TCF=" + Q(Picture(t(kResHandicap, r), "0.000")) + " Finish=" +
@@ -203,7 +217,9 @@ QString ResultLine(const RecordTable& t, int r)
            " Elapsed=" + Q(t(kResElapsed, r)) + " Corrected=" + Q(t(kResCorrected, r)) +
            " Position=" + Q(t(kResPos, r)) +
            " Points=" + Q(points.isNull() ? QVariant() : QVariant(std::fabs(ToDouble(points)))) +
-           " Status=" + Q(t(kResStatus, r)) + " Notes=" + Q(ResultNotes(t, r)) + "/>" + gCrLf;
+           " Status=" + Q(t(kResStatus, r)) + " Notes=" + Q(ResultNotes(t, r)) +
+           (problem == problems.end() ? QString() : " ValidHandicaps=" + Q(*problem)) + "/>" +
+           gCrLf;
 }
 } // namespace
 
@@ -245,7 +261,7 @@ QString clResults::ReportAttributesXML(int iType, const QString& sLetter)
 }
 
 QString clResults::ReportSailtally(int iType, const QString& sLetter, int ViewMode,
-                                   RecordTable& vInfo, const RecordTable&,
+                                   RecordTable& vInfo, const RecordTable& vProblems,
                                    const RecordTable& vSailtally, const RecordTable& vCumulative,
                                    const RecordTable& vDiscards, QString& sXML)
 {
@@ -284,13 +300,14 @@ QString clResults::ReportSailtally(int iType, const QString& sLetter, int ViewMo
             vInfo(kInfoTitle, i) = title;
             vInfo(kInfoSubTitle, i) = subTitle;
         }
-        sMsg = ReportXML(iType, sLetter, ViewMode, vInfo, vSailtally, vCumulative, sXML);
+        sMsg = ReportXML(iType, sLetter, ViewMode, vInfo, vProblems, vSailtally, vCumulative, sXML);
     });
 }
 
 QString clResults::ReportXML(int iType, const QString& sLetter, int ViewMode,
-                             const RecordTable& vInfo, const RecordTable& vSailtally,
-                             const RecordTable& vCumulative, QString& sXML)
+                             const RecordTable& vInfo, const RecordTable& vProblems,
+                             const RecordTable& vSailtally, const RecordTable& vCumulative,
+                             QString& sXML)
 {
     return Combine("ReportXML", [&](QString& sMsg) {
         gCrLf = QStringLiteral("\r\n");
@@ -298,6 +315,7 @@ QString clResults::ReportXML(int iType, const QString& sLetter, int ViewMode,
         const bool standings = sLetter == QLatin1String("S") || sLetter == QLatin1String("B");
         const bool results = sLetter == QLatin1String("R") || sLetter == QLatin1String("B");
         const QDate raceDate = ToDate(vInfo(kInfoRaceDate, 0));
+        const QHash<int, int> problems = HandicapProblems(vProblems);
         sXML = "<?xml version=\"1.0\" ?>" + gCrLf;
         sXML += "<Sailtally Organisation=" + Q(vInfo(kInfoHeader, 0)) +
                 " Series=" + Q(vInfo(kInfoSeriesTitle, 0)) + " Race=" + Q(vInfo(kInfoRaceName, 0)) +
@@ -323,7 +341,7 @@ QString clResults::ReportXML(int iType, const QString& sLetter, int ViewMode,
                 const int id = ToLong(classId);
                 for (int r = 0; r < Rows(vSailtally); ++r)
                     if (ToLong(vSailtally(kResClass, r)) == id)
-                        sXML += ResultLine(vSailtally, r);
+                        sXML += ResultLine(vSailtally, r, problems);
             }
             sXML += "<ClassFootNote>" + FootnoteXml(vInfo(kInfoFootnote, i)) + "</ClassFootNote>" +
                     gCrLf + "</ClassResults>" + gCrLf;

@@ -87,7 +87,8 @@ QString clResults::GetSailtally(int Id, int EntrantType, RecordTable& vInfo,
                    Results.CorrectedTime, Results.Points,
                    CASE WHEN Results.Status = 9 THEN '' ELSE Status.Code END, 0, Results.Notes,
                    Results.PenaltyMins, Results.PenaltyPercent, Results.PenaltyPoints,
-                   BoatType.Model)" + raceEntries +
+                   BoatType.Model, Entrant.Boat)" +
+                                      raceEntries +
                                       R"(
             JOIN Status ON Status.Id = Results.Status
             JOIN Boat ON Boat.Id = Entrant.Boat

@@ -66,6 +66,18 @@
     </td>
   </xsl:template>
 
+  <!-- A result whose boat has no single valid handicap on the race date: it has none (TCF
+       9.999) or several (scored on the largest). Its place means nothing until they are mended,
+       and every page and sheet says so should it be posted before. -->
+  <xsl:template name="handicap-problem">
+    <xsl:choose>
+      <xsl:when test="number(@ValidHandicaps) &gt; 1">
+        <xsl:value-of select="concat(@ValidHandicaps, ' valid handicaps')"/>
+      </xsl:when>
+      <xsl:when test="@ValidHandicaps or @TCF = '9.999'">no valid handicap</xsl:when>
+    </xsl:choose>
+  </xsl:template>
+
   <xsl:template name="footer">
     <footer>
       <xsl:text>Produced by Sailtally on </xsl:text>

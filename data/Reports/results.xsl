@@ -155,13 +155,14 @@
     </div>
   </xsl:template>
 
-  <!-- A boat without a valid handicap has the TCF 9.999: its corrected time and place mean
-       nothing, and the page says so should it be posted before the handicap is mended. -->
+  <!-- A boat without a single valid handicap: its corrected time and place mean nothing, and the
+       page says so should it be posted before the handicaps are mended. -->
   <xsl:template name="results">
     <!-- A one-design class (every TCF 1) has no use for TCF and corrected time. -->
     <xsl:variable name="handicapped" select="Result[number(@TCF) != 1]"/>
     <xsl:variable name="notes"
-                  select="Result[normalize-space(@Notes) != '' or @TCF = '9.999']"/>
+                  select="Result[normalize-space(@Notes) != '' or @TCF = '9.999' or
+                          @ValidHandicaps]"/>
     <div class="scroll">
       <table class="results">
         <caption>
@@ -192,7 +193,7 @@
         </thead>
         <tbody>
           <xsl:for-each select="Result">
-            <xsl:variable name="unsure" select="@TCF = '9.999'"/>
+            <xsl:variable name="unsure" select="@TCF = '9.999' or @ValidHandicaps"/>
             <tr>
               <xsl:if test="$unsure"><xsl:attribute name="class">nohcp</xsl:attribute></xsl:if>
               <td class="num pos">
@@ -232,7 +233,7 @@
               <xsl:if test="$notes">
                 <td class="notes">
                   <xsl:if test="$unsure">
-                    <span class="flag">no valid handicap</span>
+                    <span class="flag"><xsl:call-template name="handicap-problem"/></span>
                     <xsl:if test="normalize-space(@Notes)"><xsl:text> </xsl:text></xsl:if>
                   </xsl:if>
                   <xsl:value-of select="normalize-space(@Notes)"/>
@@ -243,10 +244,10 @@
         </tbody>
       </table>
     </div>
-    <xsl:if test="Result[@TCF = '9.999']">
+    <xsl:if test="Result[@TCF = '9.999' or @ValidHandicaps]">
       <p class="note">
         <span class="flag">?</span>
-        <xsl:text> no valid handicap on the race date: corrected time and place are not final</xsl:text>
+        <xsl:text> no single valid handicap on the race date: corrected time and place are not final</xsl:text>
       </p>
     </xsl:if>
   </xsl:template>

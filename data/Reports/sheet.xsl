@@ -15,6 +15,7 @@
     xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0">
   <xsl:output method="xml" encoding="UTF-8" indent="no"/>
   <xsl:param name="ProgPath"/>
+  <xsl:include href="common.xsl"/>
 
   <xsl:template match="/">
     <office:document office:version="1.2"
@@ -35,6 +36,10 @@
                          number:min-integer-digits="1"/>
           <number:text>*</number:text>
         </number:number-style>
+        <number:number-style style:name="NU">
+          <number:number number:decimal-places="0" number:min-integer-digits="1"/>
+          <number:text>?</number:text>
+        </number:number-style>
         <number:time-style style:name="NT" number:truncate-on-overflow="false">
           <number:hours/>
           <number:text>:</number:text>
@@ -48,8 +53,18 @@
         <style:style style:name="discard" style:family="table-cell"
                      style:data-style-name="ND"/>
         <style:style style:name="time" style:family="table-cell" style:data-style-name="NT"/>
+        <style:style style:name="unsure" style:family="table-cell"
+                     style:data-style-name="NU"/>
         <style:style style:name="head" style:family="table-cell">
           <style:text-properties fo:font-weight="bold"/>
+        </style:style>
+        <!-- The class sheet's rows are tall enough to write in; each class on its own page. -->
+        <style:style style:name="tall" style:family="table-row">
+          <style:table-row-properties style:row-height="0.95cm"
+                                      style:use-optimal-row-height="false"/>
+        </style:style>
+        <style:style style:name="newpage" style:family="table-row">
+          <style:table-row-properties fo:break-before="page"/>
         </style:style>
         <style:style style:name="title" style:family="table-cell">
           <style:text-properties fo:font-weight="bold" fo:font-size="13pt"/>
@@ -57,6 +72,10 @@
         <xsl:call-template name="column-style">
           <xsl:with-param name="name">cw</xsl:with-param>
           <xsl:with-param name="width">2.6</xsl:with-param>
+        </xsl:call-template>
+        <xsl:call-template name="column-style">
+          <xsl:with-param name="name">cb</xsl:with-param>
+          <xsl:with-param name="width">3.2</xsl:with-param>
         </xsl:call-template>
         <xsl:call-template name="column-style">
           <xsl:with-param name="name">cc</xsl:with-param>
@@ -83,10 +102,27 @@
             </xsl:call-template>
           </xsl:with-param>
         </xsl:call-template>
+        <!-- Printed, a row stays on one page: the columns are fitted to the width of one page
+             of whatever paper the printer has; the class sheet with its grid to write in. -->
+        <style:page-layout style:name="print">
+          <style:page-layout-properties fo:margin="1cm" style:scale-to-X="1"
+                                        style:scale-to-Y="0">
+            <xsl:attribute name="style:print">
+              <xsl:text>charts drawings objects zero-values</xsl:text>
+              <xsl:if test="*/@ReportType = 'ClassSheet'"> grid</xsl:if>
+            </xsl:attribute>
+          </style:page-layout-properties>
+        </style:page-layout>
+        <style:style style:name="report" style:family="table" style:master-page-name="Report">
+          <style:table-properties table:display="true"/>
+        </style:style>
       </office:automatic-styles>
+      <office:master-styles>
+        <style:master-page style:name="Report" style:page-layout-name="print"/>
+      </office:master-styles>
       <office:body>
         <office:spreadsheet>
-          <table:table table:name="{*/@ReportType}">
+          <table:table table:name="{*/@ReportType}" table:style-name="report">
             <xsl:apply-templates select="RaceEntries | Sailtally" mode="columns"/>
             <xsl:call-template name="titles"/>
             <xsl:apply-templates select="RaceEntries | Sailtally"/>
@@ -142,6 +178,17 @@
     </xsl:call-template>
   </xsl:template>
 
+  <!-- The class sheet: sail number, boat, type, TCF, then room to write in. -->
+  <xsl:template match="RaceEntries[@ReportType = 'ClassSheet']" mode="columns">
+    <xsl:call-template name="column"><xsl:with-param name="style">cs</xsl:with-param></xsl:call-template>
+    <xsl:call-template name="column"><xsl:with-param name="style">cn</xsl:with-param></xsl:call-template>
+    <xsl:call-template name="column"><xsl:with-param name="style">cn</xsl:with-param></xsl:call-template>
+    <xsl:call-template name="column">
+      <xsl:with-param name="style">cb</xsl:with-param>
+      <xsl:with-param name="count" select="4"/>
+    </xsl:call-template>
+  </xsl:template>
+
   <xsl:template match="RaceEntries" mode="columns">
     <xsl:call-template name="column"><xsl:with-param name="style">cc</xsl:with-param></xsl:call-template>
     <xsl:call-template name="column"><xsl:with-param name="style">cn</xsl:with-param></xsl:call-template>
@@ -177,7 +224,7 @@
       <xsl:otherwise>
         <table:table-cell office:value-type="float"
             office:value="{translate(normalize-space($v), ',', '.')}">
-          <xsl:if test="$style"><xsl:attribute name="table:style-name"><xsl:value-of select="$style"/></xsl:attribute></xsl:if>
+          <xsl:if test="string($style)"><xsl:attribute name="table:style-name"><xsl:value-of select="$style"/></xsl:attribute></xsl:if>
           <text:p><xsl:value-of select="$v"/></text:p>
         </table:table-cell>
       </xsl:otherwise>
@@ -284,6 +331,46 @@
     <xsl:call-template name="blank-row"/>
   </xsl:template>
 
+  <!-- One part per class, as the page: its name, then its boats in sail-number order. -->
+  <xsl:template match="RaceEntries[@ReportType = 'ClassSheet']">
+    <xsl:for-each select="ClassList[Entry]">
+      <xsl:variable name="handicapped" select="Entry[number(@TCF) != 1]"/>
+      <table:table-row>
+        <xsl:if test="position() &gt; 1">
+          <xsl:attribute name="table:style-name">newpage</xsl:attribute>
+        </xsl:if>
+        <xsl:call-template name="text">
+          <xsl:with-param name="v" select="@Class"/>
+          <xsl:with-param name="style">title</xsl:with-param>
+        </xsl:call-template>
+      </table:table-row>
+      <table:table-row>
+        <xsl:call-template name="head">
+          <xsl:with-param name="names">
+            <xsl:text>Sail no|Boat|Type|</xsl:text>
+            <xsl:if test="$handicapped">TCF|</xsl:if>
+            <xsl:text>Finish time|Laps|Notes</xsl:text>
+          </xsl:with-param>
+        </xsl:call-template>
+      </table:table-row>
+      <xsl:for-each select="Entry">
+        <xsl:sort select="@SailNo" data-type="number"/>
+        <xsl:sort select="@FullSailNo"/>
+        <table:table-row table:style-name="tall">
+          <xsl:call-template name="text"><xsl:with-param name="v" select="@FullSailNo"/></xsl:call-template>
+          <xsl:call-template name="text"><xsl:with-param name="v" select="@BoatName"/></xsl:call-template>
+          <xsl:call-template name="text"><xsl:with-param name="v" select="@BoatType"/></xsl:call-template>
+          <xsl:if test="$handicapped">
+            <xsl:call-template name="number">
+              <xsl:with-param name="v" select="@TCF"/>
+              <xsl:with-param name="style">tcf</xsl:with-param>
+            </xsl:call-template>
+          </xsl:if>
+        </table:table-row>
+      </xsl:for-each>
+    </xsl:for-each>
+  </xsl:template>
+
   <xsl:template match="RaceEntries">
     <table:table-row>
       <xsl:call-template name="head">
@@ -354,9 +441,14 @@
       <xsl:for-each select="ClassResults/Result">
         <!-- The notes begin with the status code, which has its own column. -->
         <xsl:variable name="notes" select="normalize-space(@Notes)"/>
+        <!-- A place of a boat without a single valid handicap is a number shown with "?". -->
+        <xsl:variable name="problem"><xsl:call-template name="handicap-problem"/></xsl:variable>
         <table:table-row>
           <xsl:call-template name="text"><xsl:with-param name="v" select="../@Class"/></xsl:call-template>
-          <xsl:call-template name="number"><xsl:with-param name="v" select="@Position"/></xsl:call-template>
+          <xsl:call-template name="number">
+            <xsl:with-param name="v" select="@Position"/>
+            <xsl:with-param name="style"><xsl:if test="$problem != ''">unsure</xsl:if></xsl:with-param>
+          </xsl:call-template>
           <xsl:call-template name="text"><xsl:with-param name="v" select="@BoatName"/></xsl:call-template>
           <xsl:call-template name="text"><xsl:with-param name="v" select="@BoatType"/></xsl:call-template>
           <xsl:call-template name="text"><xsl:with-param name="v" select="@SailNo"/></xsl:call-template>
@@ -384,6 +476,10 @@
           <xsl:call-template name="text"><xsl:with-param name="v" select="@Status"/></xsl:call-template>
           <xsl:call-template name="text">
             <xsl:with-param name="v">
+              <xsl:value-of select="$problem"/>
+              <xsl:if test="$problem != '' and $notes != normalize-space(@Status)">
+                <xsl:text> </xsl:text>
+              </xsl:if>
               <xsl:choose>
                 <xsl:when test="normalize-space(@Status) and $notes = normalize-space(@Status)"/>
                 <xsl:when test="normalize-space(@Status) and

@@ -41,6 +41,22 @@ QString WithFootnote(const QString& footnote)
     return xml;
 }
 
+// The footnote of the page made of the combined results with the first class's footnote
+// replaced, and nothing on that page that could act in the reader's browser.
+void ExpectFootnoteShown(const QString& footnote, const char* shown)
+{
+    const QString page = Page("results.xsl", WithFootnote(footnote));
+    const qsizetype start = page.indexOf("<div class=\"footnote\">");
+    ASSERT_GE(start, 0);
+    const qsizetype end = page.indexOf("</div>", start);
+    EXPECT_EQ(page.mid(start + 22, end - start - 22).trimmed().toStdString(), shown);
+    static const QRegularExpression acting(
+        QStringLiteral("<(script|img|iframe|svg|object)|\\son\\w+=|javascript:|data:"),
+        QRegularExpression::CaseInsensitiveOption);
+    EXPECT_FALSE(page.contains(acting)) << page.toStdString();
+    EXPECT_EQ(page.count("<style"), 1); // the page's own
+}
+
 TEST(ReportPagesTest, FootnotesKeepFormattingAndLinksButNothingThatActs)
 {
     const struct
@@ -65,19 +81,33 @@ TEST(ReportPagesTest, FootnotesKeepFormattingAndLinksButNothingThatActs)
         {"<style>body{display:none}</style><!-- note --><?pi x?>Text", "body{display:none}Text"},
         {"A &amp; B &lt;C&gt; Ωμέγα", "A &amp; B &lt;C&gt; Ωμέγα"},
     };
+    // As the stylesheet gets them, written as they are, and as the report writer reads them.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.footnote);
-        const QString page = Page("results.xsl", WithFootnote(c.footnote));
-        const qsizetype start = page.indexOf("<div class=\"footnote\">");
-        ASSERT_GE(start, 0);
-        const qsizetype end = page.indexOf("</div>", start);
-        const QString shown = page.mid(start + 22, end - start - 22).trimmed();
-        EXPECT_EQ(shown.toStdString(), c.shown);
-        static const QRegularExpression acting(
-            QStringLiteral("<(script|img|iframe|svg|object)|\\son\\w+=|javascript:|data:"),
-            QRegularExpression::CaseInsensitiveOption);
-        EXPECT_FALSE(page.contains(acting)) << page.toStdString();
-        EXPECT_EQ(page.count("<style"), 1); // the page's own
+        ExpectFootnoteShown(c.footnote, c.shown);
+        ExpectFootnoteShown(HtmlAsXmlFragment(c.footnote), c.shown);
+    }
+}
+
+TEST(ReportPagesTest, FootnotesAreReadAsTheyAreTypedForTheWeb)
+{
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"Prize-giving & BBQ <b>Friday</b>", "Prize-giving &amp; BBQ <b>Friday</b>"},
+        {"Wind < 10 knots, <i>calm</i>", "Wind &lt; 10 knots, <i>calm</i>"},
+        {"<img src=\"x\"> then <b>bold</b>", "then <b>bold</b>"},
+        {"<font color=red><b>Bar</b> open</font> <b>late", "<b>Bar</b> open <b>late</b>"},
+        {"<p><b>Prizes <i>at <u>eight</u></i></b> <a href=https://club.example><em>club</em></a>",
+         "<p><b>Prizes <i>at <u>eight</u></i></b> <a "
+         "href=\"https://club.example\"><em>club</em></a>"
+         "</p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ExpectFootnoteShown(HtmlAsXmlFragment(c.typed), c.shown);
     }
 }
 
@@ -97,22 +127,31 @@ QList<QStringList> Headings(const QString& page)
     return tables;
 }
 
-TEST(ReportPagesTest, AResultWithoutValidHandicapIsFlaggedOnItsRow)
+TEST(ReportPagesTest, AResultWithoutASingleValidHandicapIsFlaggedOnItsRow)
 {
     const QString page = Page("results.xsl", SourceText("tests/golden/Sailtally.xml"));
     static const QRegularExpression flagged(QStringLiteral("<tr class=\"nohcp\">(.*?)</tr>"),
                                             QRegularExpression::DotMatchesEverythingOption);
-    const auto rows = flagged.globalMatch(page);
+    const struct
+    {
+        const char *boat, *place, *corrected, *notes;
+    } expected[] = {
+        {"Bravo &amp; Co", "1", "0:57:14", "<span class=\"flag\">2 valid handicaps</span>"},
+        {"Delta", "4", "-", "<span class=\"flag\">no valid handicap</span> DNF +10%"},
+    };
     QStringList boats;
-    for (const auto& row : rows) {
+    for (const auto& row : flagged.globalMatch(page)) {
         const QString cells = row.captured(1);
         boats << cells.section("<td class=\"boat\">", 1).section('<', 0, 0);
-        EXPECT_TRUE(cells.contains("4<span class=\"flag\">?</span>")); // the place
-        EXPECT_TRUE(cells.contains("-<span class=\"flag\">?</span>")); // the corrected time
-        EXPECT_TRUE(cells.contains("<span class=\"flag\">no valid handicap</span> DNF +10%"));
+        const auto c = std::find_if(std::begin(expected), std::end(expected),
+                                    [&](const auto& e) { return boats.last() == e.boat; });
+        ASSERT_NE(c, std::end(expected)) << cells.toStdString();
+        EXPECT_TRUE(cells.contains(QString(c->place) + "<span class=\"flag\">?</span>"));
+        EXPECT_TRUE(cells.contains(QString(c->corrected) + "<span class=\"flag\">?</span>"));
+        EXPECT_TRUE(cells.contains(QString(c->notes) + "</td>")) << cells.toStdString();
     }
-    EXPECT_EQ(boats, QStringList{"Delta"});
-    EXPECT_EQ(page.count("class=\"flag\">?</span> no valid handicap on the race date"), 1);
+    EXPECT_EQ(boats, (QStringList{"Bravo &amp; Co", "Delta"}));
+    EXPECT_EQ(page.count("class=\"flag\">?</span> no single valid handicap on the race date"), 1);
 }
 
 TEST(ReportPagesTest, AOneDesignClassShowsNoTcfOrCorrectedTime)
@@ -229,7 +268,10 @@ QList<QStringList> SheetRows(const QString& sheet, bool shown = false)
                 cell += a.value("office:value").toString();
             else if (type == "time")
                 cell += a.value("office:time-value").toString();
-            style = a.value("table:style-name").toString();
+            // A style name that is there but empty shows as "/" alone.
+            style = a.hasAttribute("table:style-name")
+                        ? "/" + a.value("table:style-name").toString()
+                        : QString();
             repeated = std::min(a.value("table:number-columns-repeated").toInt(), 100);
             text.clear();
         } else if (xml.isStartElement() && xml.qualifiedName() == u"text:p") {
@@ -239,8 +281,8 @@ QList<QStringList> SheetRows(const QString& sheet, bool shown = false)
                 cell += text;
             if (shown)
                 cell += "=" + text;
-            else if (!style.isEmpty())
-                cell += "/" + style;
+            else
+                cell += style;
             for (int i = 0; i < std::max(repeated, 1) && !rows.isEmpty(); ++i)
                 rows.last() << cell;
         } else if (xml.isEndElement() && xml.qualifiedName() == u"table:table-row") {
@@ -272,12 +314,14 @@ TEST(ReportPagesTest, TheSpreadsheetHasTitleRowsAndTypedCells)
         {"string:Class 1", "float:3", "string:Delta", "string:GBR 55", "float:3/pts",
          "float:5/discard", "float:3/pts"},
         // Results: TCF, times and points typed, the status code once.
-        {"string:Class 1", "float:1", "string:Bravo & Co", "string:Laser", "string:GBR 7",
+        // A boat without a single valid handicap: its place marked "?", the problem named.
+        {"string:Class 1", "float:1/unsure", "string:Bravo & Co", "string:Laser", "string:GBR 7",
          "string:The Bravo Crew", "float:0.970/tcf", "time:PT11H29M00S/time",
-         "time:PT0H59M00S/time", "time:PT0H57M14S/time", "float:1/pts", "string:", "string:"},
-        {"string:Class 1", "float:4", "string:Delta", "string:Laser", "string:GBR 55",
+         "time:PT0H59M00S/time", "time:PT0H57M14S/time", "float:1/pts",
+         "string:", "string:2 valid handicaps"},
+        {"string:Class 1", "float:4/unsure", "string:Delta", "string:Laser", "string:GBR 55",
          "string:Dan Dale", "float:9.999/tcf", "string:-", "string:-", "string:-", "float:5/pts",
-         "string:DNF", "string:+10%"},
+         "string:DNF", "string:no valid handicap +10%"},
         {"string:Class 1", "float:3", "string:Charlie", "string:Laser", "string:12",
          "string:Col Cole", "float:1.050/tcf", "time:PT11H40M00S/time", "time:PT1H10M00S/time",
          "time:PT1H13M30S/time", "float:3/pts", "string:", "string:late"},
@@ -302,7 +346,7 @@ TEST(ReportPagesTest, LibreOfficeReadsTheSpreadsheetAsNumbersAndTimes)
         {"CombinedResults",
          {{"string:Class 1=Class 1", "float:1=1", "string:Bravo & Co=Bravo & Co",
            "string:GBR 7=GBR 7", "float:2=2*", "float:1=1", "float:1=1"},
-          {"string:Class 1=Class 1", "float:1=1", "string:Bravo & Co=Bravo & Co",
+          {"string:Class 1=Class 1", "float:1=1?", "string:Bravo & Co=Bravo & Co",
            "string:Laser=Laser", "string:GBR 7=GBR 7", "string:The Bravo Crew=The Bravo Crew",
            "float:0.97=0.970", "time:PT11H29M00S=11:29:00", "time:PT00H59M00S=0:59:00",
            "time:PT00H57M14S=0:57:14", "float:1=1"}}},
@@ -344,6 +388,94 @@ TEST(ReportPagesTest, LibreOfficeReadsTheSpreadsheetAsNumbersAndTimes)
             });
             EXPECT_TRUE(found) << row.join(" | ").toStdString();
         }
+    }
+}
+TEST(ReportPagesTest, TheClassSheetsSpreadsheetIsTheTimekeepersSheet)
+{
+    QString xml = SourceText("tests/golden/EntryListByHandicap.xml");
+    xml.replace("EntryListByHandicap", "ClassSheet");
+    xml.replace("TCF=\"0.800\"", "TCF=\"1.000\""); // the multihulls one-design
+    const QList<QStringList> rows = SheetRows(Page("sheet.xsl", xml));
+    ASSERT_GE(rows.size(), 6);
+    EXPECT_EQ(rows[4], QStringList{"string:Class sheet · All competitors"});
+    const auto head = [](QStringList names) {
+        for (QString& name : names)
+            name = "string:" + name + "/head";
+        return names;
+    };
+    // One part per class with entries, in sail-number order, room to write in at the right.
+    const QList<QStringList> expected = {
+        {"string:Class 1/title"},
+        head({"Sail no", "Boat", "Type", "TCF", "Finish time", "Laps", "Notes"}),
+        {"string:GBR 7", "string:Bravo & Co", "string:Laser", "float:0.970/tcf"},
+        {"string:12", "string:Charlie", "string:Laser", "float:1.050/tcf"},
+        {"string:GBR 55", "string:Delta", "string:Laser", "float:9.999/tcf"},
+        {"string:GBR 101", "string:Alpha", "string:Laser", "float:1.000/tcf"},
+        {"string:Multihulls/title"},
+        head({"Sail no", "Boat", "Type", "Finish time", "Laps", "Notes"}),
+        {"string:K 9", "string:Cat", "string:Hurricane 5.9"},
+    };
+    EXPECT_EQ(rows.mid(6), expected);
+}
+
+// The text of a spreadsheet printed by LibreOffice, page by page, each line as laid out.
+QStringList PrintedPages(const QString& soffice, const QString& sheet)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("sheet.fods"));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(sheet.toUtf8());
+    file.close();
+    QProcess convert;
+    convert.start(
+        soffice,
+        {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+         "--headless", "--convert-to", "pdf", "--outdir", dir.path(), file.fileName()});
+    EXPECT_TRUE(convert.waitForFinished(180 * 1000));
+    QProcess text;
+    text.start("pdftotext", {"-layout", dir.filePath("sheet.pdf"), "-"});
+    EXPECT_TRUE(text.waitForFinished(60 * 1000));
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+TEST(ReportPagesTest, APrintedSpreadsheetKeepsEachRowOnOnePage)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) or pdftotext is not installed, so no spreadsheet is "
+                        "printed: bash scripts/install-deps.sh --tests installs them";
+    QString classSheet = SourceText("tests/golden/EntryListByHandicap.xml");
+    classSheet.replace("EntryListByHandicap", "ClassSheet");
+    const struct
+    {
+        const char* name;
+        QString xml;
+        int pages;
+        QList<std::pair<QString, QString>> rows; // the first and last text of rows, every page
+    } cases[] = {
+        {"race results",
+         SourceText("tests/golden/Sailtally.xml"),
+         1,
+         {{"Position", "Notes"}, {"Bravo & Co", "2 valid handicaps"}}},
+        {"class sheet", classSheet, 2, {{"Sail no", "Notes"}}}, // a page per class
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList pages = PrintedPages(soffice, Page("sheet.xsl", c.xml));
+        EXPECT_EQ(pages.size(), c.pages) << pages.join("\n----\n").toStdString();
+        for (const QString& page : pages)
+            for (const auto& [first, last] : c.rows) {
+                const QStringList lines = page.split('\n');
+                const bool whole = std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+                    return l.contains(first) && l.contains(last);
+                });
+                EXPECT_TRUE(whole) << first.toStdString() << " ... " << last.toStdString() << "\n"
+                                   << page.toStdString();
+            }
     }
 }
 } // namespace

@@ -60,15 +60,16 @@ struct ResultCells
     int pos;
     QVariant notes;
     double mins = 0, percent = 0, places = 0;
+    int boatId = 0;
 };
 
 RecordTable ResultRows(std::initializer_list<ResultCells> rows)
 {
-    RecordTable t(17, 0);
+    RecordTable t(18, 0);
     for (const ResultCells& r : rows)
         t.AppendRow({r.startId, r.classId, r.boat, r.sailNo, QString("Skipper ") + r.boat, r.tcf,
                      r.finished, r.elapsed, r.corrected, r.points, r.status, r.pos, r.notes, r.mins,
-                     r.percent, r.places, "Laser"});
+                     r.percent, r.places, "Laser", r.boatId});
     return t;
 }
 
@@ -304,7 +305,7 @@ TEST_F(ResultsDocumentTest, CombinedDocumentIsWrittenInItsExactLayout)
         "<Race Date=\"05/03/2010\" Name=\"Race 1\"/>\r\n"
         "<SeriesResult BoatName=\"Cat\" SailNo=\"GBR Cat\" Position=\"1\" Points=\"13\">\r\n"
         "<Score Pts=\"4\"/>\r\n</SeriesResult>\r\n"
-        "<ClassFootNote>Wind &#38; tide</ClassFootNote>\r\n</ClassResults>\r\n"
+        "<ClassFootNote>Wind &amp; tide</ClassFootNote>\r\n</ClassResults>\r\n"
         "<RaceFootNote></RaceFootNote></Sailtally>");
     EXPECT_EQ(Document(0, "B"), expected);
 }
