@@ -23,9 +23,13 @@ std::optional<QDateTime> ParseUserDateTime(const QString& text);
 std::optional<QDate> ParseUserDate(const QString& text); // the date part of ParseUserDateTime
 bool IsDate(const QString& text);
 
-// A user's number text: sign, digits, decimal and grouping separators of the locale.
+// A user's number text: sign, digits, decimal and grouping separators of the locale, its own
+// digits and minus sign included; direction marks (U+200E, U+200F, U+061C) are ignored.
 std::optional<double> ParseUserNumber(const QString& text);
 bool IsNumeric(const QVariant& value);
+// A whole number written plainly: the text is the number as plain text, or in the user's own
+// digits and signs, direction marks aside ("2" and "-1", never "2.0", "+2" or "02").
+bool IsWholeNumberText(const QString& text);
 
 // Conversions that fail as the classic ones did: a value that does not convert is a type
 // mismatch, a whole number outside 32 bits an overflow. Whole numbers round half to even.
@@ -57,6 +61,8 @@ QString NumberText(double value);
 // A number shown in a box for editing: the user's number format without group separators,
 // 15 significant digits, so that ParseUserNumber reads the shown text back to the same value.
 QString EditNumberText(double value);
+// The same with a fixed number of decimals ("0.000" under en_GB, "0,000" under de_DE).
+QString EditNumberText(double value, int decimals);
 // A stored number in a box for editing, as EditNumberText; a null as the empty box.
 QString NumberBoxText(const QVariant& value);
 

@@ -496,9 +496,7 @@ QString frmResults::SaveResult()
             field = box;
             sMsg = QStringLiteral("Penalty or redress value is invalid");
         }
-    if (sMsg.isEmpty() && !tPoints->text().isEmpty() &&
-        NumberText(RoundHalfEven(ParseUserNumber(tPoints->text()).value_or(0))) !=
-            tPoints->text()) {
+    if (sMsg.isEmpty() && !tPoints->text().isEmpty() && !IsWholeNumberText(tPoints->text())) {
         field = tPoints;
         sMsg = QStringLiteral("Penalty must be a whole number");
     }

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "Controls.h"
+#include "DefaultLocale.h"
 #include "Formats.h"
 #include "WindowFixture.h"
 #include "WindowTesting.h"
@@ -701,6 +702,26 @@ TEST_F(FrmResultsTest, StoredResultsAreShownUnchanged)
         EXPECT_EQ(w.lInfo->text(), "Please enter the start time for Slow");
     });
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The boxes show a stored result in the user's own digits and signs, and what they show saves
+// as the same values.
+TEST_F(FrmResultsTest, AStoredResultShownInOtherScriptsSavesAgainAsItWas)
+{
+    StartClasses();
+    for (const char* name : {"en_GB", "ar_EG", "fa_IR", "he_IL"}) {
+        SCOPED_TRACE(name);
+        const DefaultLocale scope{QLocale(QString::fromLatin1(name))};
+        club->Exec("DELETE FROM Results");
+        club->Result(race, seaBreeze, {QVariant("2009-03-05 10:27:03"), 9, -1.5, 12.5, -1, "Late"});
+        Results([&](frmResults& w) {
+            Find(w, "1234");
+            w.tNote->setText("Protest");
+            w.cmdOK->click();
+            EXPECT_EQ(w.lInfo->text(), "Result saved");
+        });
+        EXPECT_EQ(Stored(seaBreeze), "2009-03-05 10:27:03|9|-1.5|12.5|-1|Protest");
+    }
 }
 
 TEST_F(FrmResultsTest, AFailedReadLeavesNoInputsToEditAndTheLoadShowsItsTag)
