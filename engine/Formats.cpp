@@ -536,6 +536,18 @@ QString FormatPicture(const QVariant& value, const QString& picture)
     return value.toString();
 }
 
+QString FormatListDate(const QVariant& value)
+{
+    switch (LocaleDateOrder(UserLocale())) {
+    case DateOrder::MDY:
+        return FormatPicture(value, QStringLiteral("mm/dd/yy"));
+    case DateOrder::YMD:
+        return FormatPicture(value, QStringLiteral("yy/mm/dd"));
+    default:
+        return FormatPicture(value, QStringLiteral("dd/mm/yy"));
+    }
+}
+
 QString FormatShortDate(const QDate& date)
 {
     const QLocale locale = UserLocale();

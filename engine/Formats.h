@@ -51,6 +51,11 @@ double RoundHalfEven(double value);
 // zero on their 15-significant-digit decimal form.
 QString FormatPicture(const QVariant& value, const QString& picture);
 
+// A date in a list: the user's date order and separator with two-digit day, month and year,
+// eight characters ("05/03/27" under en_GB, "03/05/27" under en_US), which ParseUserDate reads
+// back; a null gives the empty text.
+QString FormatListDate(const QVariant& value);
+
 // The user's short date form ("05/03/2009" under en_GB), the form in which a date is shown in a
 // box for editing: ParseUserDate reads it back in every locale. A year outside 1930-2029 is
 // written with four digits.
