@@ -593,7 +593,7 @@ TEST_F(FrmResultsTest, ARefusedSaveOnAMoveIsAskedOnceAndNeverStoredUnderTheNextB
     EXPECT_EQ(Stored(seagull), "2009-03-05 10:40:00|9|0|0|0|NULL");
 }
 
-TEST_F(FrmResultsTest, ARefusalOnAMoveStaysInViewUnlessTheSearchHasItsOwnMessage)
+TEST_F(FrmResultsTest, ARefusalOnAMoveStaysInViewNamingItsBoatUnlessTheSearchHasItsOwnMessage)
 {
     StartClasses();
     enum Move
@@ -604,7 +604,8 @@ TEST_F(FrmResultsTest, ARefusalOnAMoveStaysInViewUnlessTheSearchHasItsOwnMessage
         EnterOnNoBoat,
         Pick
     };
-    const char* const refusal = "Finish time must be after start time";
+    const char* const refusal =
+        "Result for GBR 1234 not saved: Finish time must be after start time";
     for (const auto& [move, boat, info] :
          {std::tuple{EnterOnOneBoat, seagull, QString(refusal)},
           std::tuple{EnterOnSeveralBoats, seaBreeze, QString(refusal)},
