@@ -91,6 +91,15 @@ QString PlainDigits(const QString& text)
     return plain;
 }
 
+// The text without the direction marks that some locales write before a sign (Hebrew "\u200e-",
+// Arabic "\u061c-").
+QString WithoutDirectionMarks(QString text)
+{
+    for (const char16_t mark : {u'\u200e', u'\u200f', u'\u061c'})
+        text.remove(QChar(mark));
+    return text;
+}
+
 int PivotYear(int year, int digits)
 {
     if (digits > 2)
@@ -322,6 +331,14 @@ QString FormatTextPicture(const QString& text, const QString& picture)
     return text.rightJustified(width, QLatin1Char(' '));
 }
 
+// The user's number format as a box shows a number for editing: without group separators.
+QLocale EditLocale()
+{
+    QLocale locale = UserLocale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 bool IsDatePicture(const QString& picture)
 {
     static const QRegularExpression letters(QStringLiteral("[dmyhns]"),
@@ -371,7 +388,7 @@ bool IsDate(const QString& text)
 
 std::optional<double> ParseUserNumber(const QString& text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = WithoutDirectionMarks(text).trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
     bool ok = false;
@@ -400,6 +417,16 @@ bool IsNumeric(const QVariant& value)
     default:
         return false;
     }
+}
+
+bool IsWholeNumberText(const QString& text)
+{
+    const auto number = ParseUserNumber(text);
+    if (!number)
+        return false;
+    const double whole = RoundHalfEven(*number);
+    const QString plain = WithoutDirectionMarks(text);
+    return plain == NumberText(whole) || plain == WithoutDirectionMarks(EditNumberText(whole));
 }
 
 double ToDouble(const QVariant& value)
@@ -509,6 +536,18 @@ QString FormatPicture(const QVariant& value, const QString& picture)
     return value.toString();
 }
 
+QString FormatListDate(const QVariant& value)
+{
+    switch (LocaleDateOrder(UserLocale())) {
+    case DateOrder::MDY:
+        return FormatPicture(value, QStringLiteral("mm/dd/yy"));
+    case DateOrder::YMD:
+        return FormatPicture(value, QStringLiteral("yy/mm/dd"));
+    default:
+        return FormatPicture(value, QStringLiteral("dd/mm/yy"));
+    }
+}
+
 QString FormatShortDate(const QDate& date)
 {
     const QLocale locale = UserLocale();
@@ -523,9 +562,12 @@ QString FormatShortDate(const QDate& date)
 
 QString EditNumberText(double value)
 {
-    QLocale locale = UserLocale();
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
+    return EditLocale().toString(value, 'g', 15);
+}
+
+QString EditNumberText(double value, int decimals)
+{
+    return EditLocale().toString(value, 'f', decimals);
 }
 
 QString NumberBoxText(const QVariant& value)

@@ -23,9 +23,13 @@ std::optional<QDateTime> ParseUserDateTime(const QString& text);
 std::optional<QDate> ParseUserDate(const QString& text); // the date part of ParseUserDateTime
 bool IsDate(const QString& text);
 
-// A user's number text: sign, digits, decimal and grouping separators of the locale.
+// A user's number text: sign, digits, decimal and grouping separators of the locale, its own
+// digits and minus sign included; direction marks (U+200E, U+200F, U+061C) are ignored.
 std::optional<double> ParseUserNumber(const QString& text);
 bool IsNumeric(const QVariant& value);
+// A whole number written plainly: the text is the number as plain text, or in the user's own
+// digits and signs, direction marks aside ("2" and "-1", never "2.0", "+2" or "02").
+bool IsWholeNumberText(const QString& text);
 
 // Conversions that fail as the classic ones did: a value that does not convert is a type
 // mismatch, a whole number outside 32 bits an overflow. Whole numbers round half to even.
@@ -47,6 +51,11 @@ double RoundHalfEven(double value);
 // zero on their 15-significant-digit decimal form.
 QString FormatPicture(const QVariant& value, const QString& picture);
 
+// A date in a list: the user's date order and separator with two-digit day, month and year,
+// eight characters ("05/03/27" under en_GB, "03/05/27" under en_US), which ParseUserDate reads
+// back; a null gives the empty text.
+QString FormatListDate(const QVariant& value);
+
 // The user's short date form ("05/03/2009" under en_GB), the form in which a date is shown in a
 // box for editing: ParseUserDate reads it back in every locale. A year outside 1930-2029 is
 // written with four digits.
@@ -57,6 +66,8 @@ QString NumberText(double value);
 // A number shown in a box for editing: the user's number format without group separators,
 // 15 significant digits, so that ParseUserNumber reads the shown text back to the same value.
 QString EditNumberText(double value);
+// The same with a fixed number of decimals ("0.000" under en_GB, "0,000" under de_DE).
+QString EditNumberText(double value, int decimals);
 // A stored number in a box for editing, as EditNumberText; a null as the empty box.
 QString NumberBoxText(const QVariant& value);
 

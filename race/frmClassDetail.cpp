@@ -82,7 +82,7 @@ void frmClassDetail::Form_Load()
             lSeries->setText(ToText(vSeries(0, 0)));
         iClass = ToLong(m_series.lAction->text());
     }
-    tValue->setText(QStringLiteral("0.000"));
+    tValue->setText(EditNumberText(0, 3));
     if (sMsg.isEmpty() && iClass >= 1) {
         RecordTable vClass;
         sMsg = gResults.GetClassDetails(iClass, vClass);

@@ -302,9 +302,8 @@ QString frmEntryDetail::ShowRaces(const RecordTable& vRaces)
     const int races = vRaces.IsEmpty() ? 0 : vRaces.Rows();
     for (int row = 0; row < vSchedule.Rows(); ++row) {
         const QVariant race = vSchedule(0, row);
-        QString line = (ToBool(vSchedule(3, row)) ? "*" : " ") +
-                       FormatPicture(vSchedule(2, row), QStringLiteral("dd/mm/yy")) + " " +
-                       LeftAligned(ToText(vSchedule(1, row)).left(28), 29);
+        QString line = (ToBool(vSchedule(3, row)) ? "*" : " ") + FormatListDate(vSchedule(2, row)) +
+                       " " + LeftAligned(ToText(vSchedule(1, row)).left(28), 29);
         bool ticked = false;
         for (int r = 0; r < races; ++r) {
             if (ToLong(vRaces(0, r)) != ToLong(race))

@@ -265,6 +265,7 @@ QString frmResults::ShowEntries()
 {
     return WindowProcedure(QStringLiteral("Results.ShowEntries"), [&](QString& sMsg) {
         EmptyList(SelEntry);
+        m_boatNames.clear();
         RecordTable vRecords;
         sMsg = gResults.GetEntriesForRace(iSchedule, vRecords);
         if (!sMsg.isEmpty())
@@ -275,11 +276,13 @@ QString frmResults::ShowEntries()
         }
         const QString picture = '!' + QString(34, QLatin1Char('@'));
         const QSignalBlocker blocker(SelEntry);
-        for (int row = 0; row < vRecords.Rows(); ++row)
-            AddListItem(SelEntry,
-                        FormatPicture(ToText(vRecords(1, row)) + ' ', picture) +
-                            ToText(vRecords(2, row)),
-                        ToLong(vRecords(0, row)));
+        for (int row = 0; row < vRecords.Rows(); ++row) {
+            const QString sName = ToText(vRecords(1, row));
+            const QString sSailNo = ToText(vRecords(2, row));
+            const int id = ToLong(vRecords(0, row));
+            AddListItem(SelEntry, FormatPicture(sName + ' ', picture) + sSailNo, id);
+            m_boatNames.insert(id, sSailNo.isEmpty() ? sName : sSailNo);
+        }
     });
 }
 
@@ -424,9 +427,15 @@ QString frmResults::ConfirmSave(bool bMove)
         sRefusal = SaveResult();
     else
         SetChanged(false);
-    // A move goes on whatever the save did: asked once, never saved under the next boat.
-    if (bMove)
+    // A move goes on whatever the save did: asked once, never saved under the next boat. The
+    // refusal stays in view under the next boat, so it names the boat it belongs to.
+    if (bMove) {
         SetChanged(false);
+        if (!sRefusal.isEmpty()) {
+            sRefusal = "Result for " + m_boatNames.value(iEntrant) + " not saved: " + sRefusal;
+            lInfo->setText(sRefusal);
+        }
+    }
     return sRefusal;
 }
 
@@ -496,9 +505,7 @@ QString frmResults::SaveResult()
             field = box;
             sMsg = QStringLiteral("Penalty or redress value is invalid");
         }
-    if (sMsg.isEmpty() && !tPoints->text().isEmpty() &&
-        NumberText(RoundHalfEven(ParseUserNumber(tPoints->text()).value_or(0))) !=
-            tPoints->text()) {
+    if (sMsg.isEmpty() && !tPoints->text().isEmpty() && !IsWholeNumberText(tPoints->text())) {
         field = tPoints;
         sMsg = QStringLiteral("Penalty must be a whole number");
     }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,7 +90,8 @@ private:
     void FocusBoatBox();
     // sRefusal: the refused save's message in the status line, which the search keeps there.
     void SearchBoat(const QString& sRefusal);
-    // The save question; returns the refusal of a save that the checks refused.
+    // The save question; returns the refusal of a save that the checks refused, which on a move
+    // names the boat and stays in the status line.
     QString ConfirmSave(bool bMove);
     // Returns the checks' refusal shown in the status line; empty when stored, or when the
     // store itself failed (its message box is shown).
@@ -117,4 +119,6 @@ private:
     QButtonGroup* m_finishGroup = nullptr;
     QVariant vStartTime;   // the shown boat's class start: a QDateTime, or no date
     QDateTime dLastFinish; // the last finish saved during this opening; invalid: none
+    // Entrant.Id of each boat in the boat box: its sail number, or its name without one.
+    QHash<int, QString> m_boatNames;
 };

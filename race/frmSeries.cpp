@@ -243,7 +243,7 @@ QString frmSeries::ShowSchedule()
             const QVariant& InSubSeries = vRecords(3, row);
             const bool bSubseries = !InSubSeries.isNull() && ToBool(InSubSeries);
             AddListItem(listSchedule,
-                        FormatPicture(vRecords(2, row), "dd/mm/yy") + (bSubseries ? "*  " : "   ") +
+                        FormatListDate(vRecords(2, row)) + (bSubseries ? "*  " : "   ") +
                             ToText(vRecords(1, row)),
                         vRecords(0, row));
         }

@@ -346,9 +346,9 @@ QString frmBoatDetail::ShowHandicaps()
     for (int row = 0; row < vHandicaps.Rows(); ++row) {
         QString sLine = FormatPicture(ToText(vHandicaps(1, row)) + " ", kHandicapTypePicture) +
                         FormatPicture(vHandicaps(2, row), "0.000") + "  " +
-                        FormatPicture(vHandicaps(3, row), "dd/mm/yy") + "  ";
+                        FormatListDate(vHandicaps(3, row)) + "  ";
         if (!vHandicaps(4, row).isNull())
-            sLine += FormatPicture(vHandicaps(4, row), "dd/mm/yy");
+            sLine += FormatListDate(vHandicaps(4, row));
         listHandicaps->addItem(sLine);
     }
     return sMsg;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DefaultLocale.h"
 #include "EngineError.h"
 #include "Formats.h"
@@ -266,6 +268,33 @@ TEST(EditNumberTextTest, WritesTheUserFormatThatReadsBack)
     }
     EXPECT_EQ(NumberBoxText(QVariant()), ""); // a null
     QLocale::setDefault(pinned);
+}
+
+// Each number written into a box for editing reads back as the same value under every locale,
+// its own digits, minus sign and direction marks included; a whole one passes the whole-number
+// check of the places box. The class dialog's "0.000" of a new class too.
+TEST(EditNumberTextTest, ReadsBackEveryNumberWrittenForEditingInEveryLocale)
+{
+    const double values[] = {-1, -2.5, -10, -0.95, 0, 2, 1.0125, 1000, 123456.75};
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 100);
+    int failures = 0;
+    for (const QLocale& locale : locales) {
+        const DefaultLocale scope(locale);
+        for (const double value : values) {
+            const QString text = EditNumberText(value);
+            const bool whole = value == std::trunc(value);
+            if ((ParseUserNumber(text) != value || (whole && !IsWholeNumberText(text))) &&
+                ++failures <= 20)
+                ADD_FAILURE() << locale.name().toStdString() << " \"" << text.toStdString()
+                              << "\" is not " << value;
+        }
+        if (ParseUserNumber(EditNumberText(0, 3)) != 0.0 && ++failures <= 20)
+            ADD_FAILURE() << locale.name().toStdString() << " \""
+                          << EditNumberText(0, 3).toStdString() << "\" is not 0";
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST(RoundHalfEvenTest, RoundsHalvesToTheEvenNumber)

@@ -1,7 +1,8 @@
-// Texts readable in GoogleTest's failure messages, also as the elements of a QStringList:
-// "Cancel" instead of the bytes of each character.
+// Texts and dates readable in GoogleTest's failure messages, also as the elements of a list:
+// "Cancel" and 2009-03-05 instead of their bytes.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <concepts>
@@ -15,4 +16,11 @@ requires std::same_as<Text, QString>
 void PrintTo(const Text& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+template <class Date>
+requires std::same_as<Date, QDate>
+void PrintTo(const Date& date, std::ostream* os)
+{
+    *os << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : "no date");
 }

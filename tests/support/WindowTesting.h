@@ -1,5 +1,6 @@
-// Small readers of the window tests: the entries of the lists, the check that a list's columns
-// line up, the focus widget, the road Tab takes, and the check of a window's control table.
+// Small readers of the window tests: the entries of the lists, the dates they show, the check
+// that a list's columns line up, the focus widget, the road Tab takes, and the check of a window's
+// control table.
 #pragma once
 
 #include "TextPrinter.h"
@@ -7,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -29,6 +31,7 @@
 #include <span>
 
 #include "Controls.h"
+#include "Formats.h"
 
 // The texts of a combo box's entries.
 inline QStringList Items(const QComboBox* list)
@@ -46,6 +49,16 @@ inline QStringList Lines(const QListWidget* list)
     for (int row = 0; row < list->count(); ++row)
         lines << list->item(row)->text();
     return lines;
+}
+
+// The eight-character dates that a list's lines show from `column`, read as the user would
+// type them: a null date where a line shows none.
+inline QList<QDate> DatesAt(const QListWidget* list, int column)
+{
+    QList<QDate> dates;
+    for (const QString& line : Lines(list))
+        dates << ParseUserDate(line.mid(column, 8)).value_or(QDate());
+    return dates;
 }
 
 // Whether every character of `lines`, and every printable ASCII character, has one advance

@@ -4,6 +4,7 @@
 
 #include "BoatsFixture.h"
 #include "Controls.h"
+#include "DefaultLocale.h"
 #include "frmBoatModel.h"
 #include "frmHandicapDetail.h"
 
@@ -116,6 +117,21 @@ TEST_F(FrmBoatDetailTest, HandicapLinesLineUpInTheirPictures)
         w.SelBoat->setCurrentIndex(w.SelBoat->findData(mistral));
         EXPECT_EQ(w.listHandicaps->count(), 0);
     });
+}
+
+// What the officer reads in the handicap list is what the date boxes take, in every date order.
+TEST_F(FrmBoatDetailTest, HandicapDatesReadBackAsTheSameDaysInEveryDateOrder)
+{
+    for (const QLocale& locale : DateLocales()) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const DefaultLocale scope(locale);
+        WithBoats([&](frmBoatDetail& w) {
+            EXPECT_EQ(DatesAt(w.listHandicaps, 28),
+                      QList<QDate>({QDate(2009, 3, 5), QDate(2008, 1, 1), QDate(2010, 1, 1)}));
+            EXPECT_EQ(DatesAt(w.listHandicaps, 38),
+                      QList<QDate>({QDate(), QDate(2009, 3, 4), QDate(2010, 12, 31)}));
+        });
+    }
 }
 
 TEST_F(FrmBoatDetailTest, ShowSailNumbersListsByNumberTextAndKeepsTheBoat)

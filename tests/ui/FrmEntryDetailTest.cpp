@@ -368,6 +368,19 @@ TEST_F(FrmEntryDetailTest, EntryDatesShownSaveAsTheSameDayInEveryLocale)
     }
 }
 
+// What the officer reads in the race list is what the date boxes take, in every date order.
+TEST_F(FrmEntryDetailTest, RaceDatesReadBackAsTheSameDaysInEveryDateOrder)
+{
+    for (const QLocale& locale : DateLocales()) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const DefaultLocale scope(locale);
+        Entries([&](frmEntryDetail& w) {
+            EXPECT_EQ(DatesAt(w.listSchedule, 1),
+                      QList<QDate>({QDate(2009, 3, 1), QDate(2009, 3, 8), QDate(2009, 3, 15)}));
+        });
+    }
+}
+
 TEST_F(FrmEntryDetailTest, UntickingARaceDeletesItsEntryButKeepsItsResult)
 {
     club->Result(spring2, betaEntry, ResultRow{});

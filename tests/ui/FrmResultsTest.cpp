@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "Controls.h"
+#include "DefaultLocale.h"
 #include "Formats.h"
 #include "WindowFixture.h"
 #include "WindowTesting.h"
@@ -592,7 +593,7 @@ TEST_F(FrmResultsTest, ARefusedSaveOnAMoveIsAskedOnceAndNeverStoredUnderTheNextB
     EXPECT_EQ(Stored(seagull), "2009-03-05 10:40:00|9|0|0|0|NULL");
 }
 
-TEST_F(FrmResultsTest, ARefusalOnAMoveStaysInViewUnlessTheSearchHasItsOwnMessage)
+TEST_F(FrmResultsTest, ARefusalOnAMoveStaysInViewNamingItsBoatUnlessTheSearchHasItsOwnMessage)
 {
     StartClasses();
     enum Move
@@ -603,7 +604,8 @@ TEST_F(FrmResultsTest, ARefusalOnAMoveStaysInViewUnlessTheSearchHasItsOwnMessage
         EnterOnNoBoat,
         Pick
     };
-    const char* const refusal = "Finish time must be after start time";
+    const char* const refusal =
+        "Result for GBR 1234 not saved: Finish time must be after start time";
     for (const auto& [move, boat, info] :
          {std::tuple{EnterOnOneBoat, seagull, QString(refusal)},
           std::tuple{EnterOnSeveralBoats, seaBreeze, QString(refusal)},
@@ -701,6 +703,26 @@ TEST_F(FrmResultsTest, StoredResultsAreShownUnchanged)
         EXPECT_EQ(w.lInfo->text(), "Please enter the start time for Slow");
     });
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The boxes show a stored result in the user's own digits and signs, and what they show saves
+// as the same values.
+TEST_F(FrmResultsTest, AStoredResultShownInOtherScriptsSavesAgainAsItWas)
+{
+    StartClasses();
+    for (const char* name : {"en_GB", "ar_EG", "fa_IR", "he_IL"}) {
+        SCOPED_TRACE(name);
+        const DefaultLocale scope{QLocale(QString::fromLatin1(name))};
+        club->Exec("DELETE FROM Results");
+        club->Result(race, seaBreeze, {QVariant("2009-03-05 10:27:03"), 9, -1.5, 12.5, -1, "Late"});
+        Results([&](frmResults& w) {
+            Find(w, "1234");
+            w.tNote->setText("Protest");
+            w.cmdOK->click();
+            EXPECT_EQ(w.lInfo->text(), "Result saved");
+        });
+        EXPECT_EQ(Stored(seaBreeze), "2009-03-05 10:27:03|9|-1.5|12.5|-1|Protest");
+    }
 }
 
 TEST_F(FrmResultsTest, AFailedReadLeavesNoInputsToEditAndTheLoadShowsItsTag)

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 
+#include "DefaultLocale.h"
 #include "SeriesWindowFixture.h"
 #include "frmRaceDetail.h"
 
@@ -235,6 +236,19 @@ TEST_F(FrmSeriesTest, LinesShowDateSubseriesMarkNameAndPaddedClassColumns)
         ExpectHeadingsOverColumns(w.listClassSplits,
                                   {{"Class name", 0}, {"Handicap type", 31}, {"Min TCF", 47}});
     });
+}
+
+// What the officer reads in the race list is what the date boxes take, in every date order.
+TEST_F(FrmSeriesTest, RaceDatesReadBackAsTheSameDaysInEveryDateOrder)
+{
+    for (const QLocale& locale : DateLocales()) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const DefaultLocale scope(locale);
+        OpenSeries(summer, [&](frmSeries& w) {
+            EXPECT_EQ(DatesAt(w.listSchedule, 0),
+                      QList<QDate>({QDate(2009, 3, 1), QDate(2009, 3, 8), QDate(2009, 3, 15)}));
+        });
+    }
 }
 
 TEST_F(FrmSeriesTest, RemovingARaceOrClassWithEntriesIsRefusedAndChangesNothing)
