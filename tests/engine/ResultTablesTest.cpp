@@ -252,12 +252,13 @@ TEST_F(ResultTablesTest, AReportRunScoresFromFinishTimesToTheStandings)
         QVariant first;   // finish in race 1
         QVariant second;  // finish in race 2
         int secondStatus; // 0: no result in race 2
-        double total;
+        double total;     // shown
+        double stored;    // the series total as stored, less its small tie term
         int position;
     } boats[] = {
-        {"Alpha", 1.0, "2009-05-03 11:00:00", "2009-05-10 11:00:00", 9, 3, 1},
-        {"Bravo", 0.9, "2009-05-03 11:05:00", QVariant(), 4, 4, 2},
-        {"Charlie", 1.1, "2009-05-03 10:55:00", QVariant(), 0, 7, 3},
+        {"Alpha", 1.0, "2009-05-03 11:00:00", "2009-05-10 11:00:00", 9, 3, 2 - 1e-4 + 1 - 1e-3, 1},
+        {"Bravo", 0.9, "2009-05-03 11:05:00", QVariant(), 4, 4, 3 - 1e-5 + 1 - 1e-3, 2},
+        {"Charlie", 1.1, "2009-05-03 10:55:00", QVariant(), 0, 7, 4 - 1e-6 + 3 - 1e-5, 3},
     };
     for (const auto& b : boats) {
         const int boat = club->Boat(b.name, "GBR1", model, person);
@@ -290,6 +291,11 @@ TEST_F(ResultTablesTest, AReportRunScoresFromFinishTimesToTheStandings)
         EXPECT_EQ(vCumulative(3, r).toString(), b.name);
         EXPECT_EQ(vCumulative(8, r).toDouble(), b.total);
         EXPECT_EQ(vCumulative(9, r).toInt(), b.position);
+        EXPECT_EQ(club->Value("SELECT SeriesPoints FROM Entrant JOIN Boat ON Boat.Id = "
+                              "Entrant.Boat WHERE Boat.BoatName = ?",
+                              {b.name})
+                      .toDouble(),
+                  b.stored);
     }
     // Race 1 by corrected time: Bravo 3510, Alpha 3600, Charlie 3630.
     EXPECT_EQ(vCumulative(7, 0).toDouble(), 2);

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "DefaultLocale.h"
 #include "SeriesFixture.h"
 
 class StandingsTest : public SeriesFixture
@@ -74,7 +75,8 @@ TEST_F(StandingsTest, AFirstPlaceWorthNothingKeepsEveryScoreInItsRaceAndTotalsKe
             Finish(races[r], boats[i], minutes[i][r]);
 
     // The scores are the race points as stored.
-    EXPECT_EQ(Standings(races[2]).toStdString(),
+    const QString standings = Standings(races[2]);
+    EXPECT_EQ(standings.toStdString(),
               "<Race Date=\"01/05/2009\" Name=\"Race 1\"/>\r\n"
               "<Race Date=\"08/05/2009\" Name=\"Race 2\"/>\r\n"
               "<Race Date=\"15/05/2009\" Name=\"Race 3\"/>\r\n"
@@ -87,6 +89,15 @@ TEST_F(StandingsTest, AFirstPlaceWorthNothingKeepsEveryScoreInItsRaceAndTotalsKe
               "<SeriesResult BoatName=\"C\" SailNo=\"C\" Position=\"3\" Points=\"17.1\">\r\n"
               "<Score Pts=\"5.7\"/>\r\n<Score Pts=\"5.7\"/>\r\n<Score Pts=\"5.7\"/>\r\n"
               "</SeriesResult>\r\n");
+    // The numbers are written the same way whatever the user's locale; only the dates follow it.
+    const auto scores = [](const QString& xml) { return xml.mid(xml.indexOf("<SeriesResult")); };
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany), QLocale::c(),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const DefaultLocale pinned(locale);
+        EXPECT_EQ(scores(Standings(races[2])), scores(standings));
+    }
 }
 
 TEST_F(StandingsTest, EqualTotalsAreDecidedByTheCountedScoresBestFirstAtAnyScore)
