@@ -182,8 +182,9 @@ public:
     // marker; one empty row when there is no problem), gives a DNC result to every entrant of
     // the series without a result in a race up to this one, and stores the race's TCFs, elapsed
     // and corrected times. In an earlier race that holds finishes never timed (its report never
-    // ran, or a finish came late) the results without times are timed too, its problems not
-    // listed; results already timed keep their times.
+    // ran, or a finish came late, even into a result timed without one) the results without
+    // times are timed too, its problems not listed; results timed from their finish keep their
+    // times.
     QString ComputeResultTimes(int Id, RecordTable& vProblems);
     // Rescores every race up to race Id, class start by class start, for the entrants that the
     // report filter iType keeps. Returns an "I-" text, after storing every point, when a redress
