@@ -182,8 +182,9 @@ public:
     // marker; one empty row when there is no problem), gives a DNC result to every entrant of
     // the series without a result in a race up to this one, and stores the race's TCFs, elapsed
     // and corrected times. In an earlier race that holds finishes never timed (its report never
-    // ran, or a finish came late) the results without times are timed too, its problems not
-    // listed; results already timed keep their times.
+    // ran, or a finish came late, even into a result timed without one) the results without
+    // times are timed too, its problems not listed; results timed from their finish keep their
+    // times.
     QString ComputeResultTimes(int Id, RecordTable& vProblems);
     // Rescores every race up to race Id, class start by class start, for the entrants that the
     // report filter iType keeps. Returns an "I-" text, after storing every point, when a redress
@@ -217,10 +218,11 @@ public:
     //   9 Results.Points, 10 Status (status code, "" for a finisher), 11 Pos, 12 Notes,
     //   13 PenaltyMins, 14 PenaltyPercent, 15 PenaltyPoints, 16 BoatType.Model, 17 Entrant.Boat
     QString GetSailtally(int Id, int EntrantType, RecordTable& vInfo, RecordTable& vSailtally);
-    // The series standings up to race Id, one row per boat and race with points:
+    // The series standings up to race Id, one row per result of a started class start:
     //   0 Class.Id, 1 ClassName, 2 Boat.Id, 3 BoatName, 4 FullSailNo, 5 race date, 6 race name,
-    //   7 Points (a number, or a discard as its absolute value and "*"), 8 Entrant.SeriesPoints,
-    //   9 Pos (the boat's position in its class)
+    //   7 Points (a number, or a discard as its absolute value and "*"), 8 the series total (the
+    //   sum of the boat's counted results), 9 Pos (the boat's position in its class), 10 the
+    //   race's place in the schedule among the races up to race Id (0 the first)
     QString GetCumulativeResults(int Id, int iType, RecordTable& vSailtally);
 
     // ---- Reports -------------------------------------------------------------------------

@@ -21,6 +21,19 @@ namespace {
 constexpr int kDnc = 2;
 constexpr int kDne = 3;
 constexpr double kNoHandicap = 9.999;
+// Corrected times closer than this are equal: the TCF product's floating-point noise is no
+// difference, so a dead heat stays a tie.
+constexpr double kSameTime = 1e-6;
+
+// A result whose times were not computed from its finish: never timed, or timed while it had no
+// finish though its class had started (a late finish typed into a reported race), so that it
+// holds the 0 times of a result without one. The query joins the result's class start as Start;
+// the first term, on the result alone, narrows the rows before that join.
+const QString kUntimed = QStringLiteral(R"(
+    (ifnull(Results.ElapsedTime, 0) = 0
+     AND (Results.ElapsedTime IS NULL
+          OR Results.FinishTime IS NOT NULL AND Start.StartTime IS NOT NULL
+             AND Results.CorrectedTime = 0)))");
 
 double NumberOrZero(const QVariant& value)
 {
@@ -197,17 +210,17 @@ QString clResults::ComputeResultTimes(int Id, RecordTable& vProblems)
         // An earlier race whose report never ran has finishes but no times; scoring it on those
         // would place its finishers in row order. Its results without times are timed now, as
         // its own report would time them: the whole race when it was never timed, only a late
-        // finish when it was. Results already timed keep their times until the race's own
-        // report runs again.
-        const RecordTable untimed = Select(cn, "SELECT DISTINCT S1.Id" + kRacesUpTo + R"(
+        // finish when it was. Results already timed from their finish keep their times until
+        // the race's own report runs again.
+        const QString untimedRaces = "SELECT DISTINCT S1.Id" + kRacesUpTo + R"(
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
             JOIN Start ON Start.Schedule = S1.Id AND Start.Class = Entrant.Class
             JOIN EntryList ON EntryList.Schedule = S1.Id AND EntryList.Entrant = Results.Entrant
             WHERE Schedule.Id = ? AND S1.Id <> Schedule.Id
-              AND Results.FinishTime IS NOT NULL AND Results.ElapsedTime IS NULL
-            ORDER BY S1.Id)",
-                                           {Id});
+              AND Results.FinishTime IS NOT NULL AND )" +
+                                     kUntimed + " ORDER BY S1.Id";
+        const RecordTable untimed = Select(cn, untimedRaces, {Id});
         for (int r = 0; r < untimed.Rows(); ++r)
             StoreRaceTimes(untimed(0, r).toInt(), TimedResults::WithoutTimes);
     });
@@ -217,7 +230,7 @@ void clResults::StoreRaceTimes(int race, TimedResults which)
 {
     // Of several valid handicaps the largest is taken (the one the entry list shows), then the
     // newest row.
-    SqlQuery rows(cn, QStringLiteral(R"(
+    SqlQuery rows(cn, R"(
         SELECT Results.Id, Results.FinishTime, Results.PenaltyMins, Results.PenaltyPercent,
                Results.ElapsedTime, Results.CorrectedTime,
                EXISTS (SELECT 1 FROM EntryList WHERE EntryList.Schedule = Results.Schedule
@@ -235,7 +248,8 @@ void clResults::StoreRaceTimes(int race, TimedResults which)
         LEFT JOIN Entrant ON Entrant.Id = Results.Entrant
         LEFT JOIN Class ON Class.Id = Entrant.Class
         LEFT JOIN Start ON Start.Schedule = Results.Schedule AND Start.Class = Entrant.Class
-        WHERE Results.Schedule = ? AND (? OR Results.ElapsedTime IS NULL))"));
+        WHERE Results.Schedule = ? AND (? OR )" +
+                          kUntimed + ")");
     rows.Exec({race, which == TimedResults::All});
     struct Times
     {
@@ -314,7 +328,7 @@ QString clResults::ComputePoints(int Id, int iType)
                    Results.PenaltyPoints,
                    (SELECT count(*) FROM EntryList WHERE EntryList.Schedule = S1.Id
                                                      AND EntryList.Entrant = Results.Entrant),
-                   Results.Points, Results.Entrant)" +
+                   Results.Points, Results.Entrant, Results.FinishTime IS NOT NULL)" +
                                kRacesUpTo + R"(
             JOIN Results ON Results.Schedule = S1.Id
             JOIN Entrant ON Entrant.Id = Results.Entrant
@@ -330,14 +344,16 @@ QString clResults::ComputePoints(int Id, int iType)
             int status;
             bool hasCorrected;
             double corrected;
+            bool timed; // a finisher with a finish time, so placed by its corrected time
             int penalty;
             bool onList;
             bool storedDouble; // the stored points, when they are a number
             double stored;
             double points = 0;
             // Per start, first the results on the race's entry list in scoring order: finishers
-            // first (then the other statuses, then none), by corrected time (none first), and
-            // by Results.Id, so that ties come out the same way on every run; then the others.
+            // with a finish time by corrected time (none first), then finishers without one,
+            // then the other statuses, then none; then by Results.Id, so that ties come out the
+            // same way on every run. Then the results off the list.
             std::tuple<int, bool, int, bool, double, int> key;
         };
         std::vector<Row> rows;
@@ -364,8 +380,15 @@ QString clResults::ComputePoints(int Id, int iType)
             if (row.onList && row.hasStatus && row.status != kDnc &&
                 starters.insert(qint64(row.start) << 32 | query.Value(7).toInt()).second)
                 counts[row.start].starters += listed;
-            const int statusRank = !row.hasStatus ? 2 : row.status > 8 ? 0 : 1;
-            row.key = {row.start, !row.onList, statusRank, row.hasCorrected, row.corrected, row.id};
+            const bool finisher = row.hasStatus && row.status > 8;
+            row.timed = finisher && query.Value(8).toInt() != 0;
+            const int statusRank = row.timed ? 0 : finisher ? 1 : row.hasStatus ? 2 : 3;
+            row.key = {row.start,
+                       !row.onList,
+                       statusRank,
+                       row.timed && row.hasCorrected,
+                       row.timed ? row.corrected : 0.0,
+                       row.id};
             rows.push_back(row);
         }
         std::sort(rows.begin(), rows.end(),
@@ -409,7 +432,7 @@ QString clResults::ComputePoints(int Id, int iType)
             int place = 0;
             int tieCount = 1;
             double sum = 0;
-            bool previousFinisher = false; // with a corrected time
+            bool previousFinisher = false; // with a finish and a corrected time
             double previousTime = 0;
             for (size_t i = begin; i < end && rows[i].onList; ++i) {
                 Row& row = rows[i];
@@ -421,8 +444,9 @@ QString clResults::ComputePoints(int Id, int iType)
                     continue;
                 }
                 const int pen = row.penalty;
-                const bool tie =
-                    previousFinisher && row.hasCorrected && row.corrected == previousTime;
+                // A finisher without a finish time has no time to tie on.
+                const bool tie = previousFinisher && row.timed && row.hasCorrected &&
+                                 std::fabs(row.corrected - previousTime) < kSameTime;
                 if (tie) {
                     ++tieCount;
                     if (tieRule == TieRule::Averaging) {
@@ -440,7 +464,7 @@ QString clResults::ComputePoints(int Id, int iType)
                     }
                 } else {
                     tieCount = 1;
-                    previousFinisher = row.hasCorrected;
+                    previousFinisher = row.timed && row.hasCorrected;
                     previousTime = row.corrected;
                     sum = PlacePoints(vPoints, place);
                     row.points = pen != 0 ? placePoints(row, place, pen) : sum;
@@ -503,10 +527,10 @@ QString clResults::ComputeSeriesPoints(int Id, int iType, RecordTable& vDiscards
             allowed[racesRun(0, i).toInt()] = discards;
         }
 
-        // The races up to this one by date (then Id), for the order below.
+        // The races up to this one in schedule order, for the order below.
         std::unordered_map<int, int> raceRanks;
-        SqlQuery raceQuery(cn, "SELECT S1.Id" + kRacesUpTo +
-                                   " WHERE Schedule.Id = ? ORDER BY S1.RaceDate, S1.Id");
+        SqlQuery raceQuery(cn, "SELECT S1.Id" + kRacesUpTo + " WHERE Schedule.Id = ? ORDER BY " +
+                                   kScheduleOrder);
         raceQuery.Exec({Id});
         while (raceQuery.Next())
             raceRanks[raceQuery.Value(0).toInt()] = int(raceRanks.size());

@@ -4,6 +4,8 @@
 #include <QUrl>
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "Formats.h"
 #include "OperationFrame.h"
@@ -68,6 +70,7 @@ enum StandingColumn
     kCumPoints = 7,
     kCumTotal = 8,
     kCumPos = 9,
+    kCumRace = 10,
 };
 
 // Columns of the class rows of ReportEntries and of its entry rows.
@@ -163,16 +166,17 @@ double DiscardsOfClass(const RecordTable& vDiscards, const QVariant& classId)
     return 0;
 }
 
-// A series total as shown: whole, unless it is more than 0.1 from its whole number.
+// A series total as shown: with the decimals it has, at most two (17.1, 6.85, 17).
 QString ShownTotal(const QVariant& total)
 {
     if (total.isNull())
         return {};
-    const double value = ToDouble(total);
-    const double whole = RoundHalfEven(value);
-    if (std::fabs(value - whole) > 0.1)
-        return FormatPicture(value, QStringLiteral("0.0"));
-    return NumberText(whole);
+    QString text = FormatPicture(total, QStringLiteral("0.00"));
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text;
 }
 
 QString ResultNotes(const RecordTable& t, int r)
@@ -355,35 +359,47 @@ QString clResults::ReportSeriesXML(int iClass, const RecordTable& vCumulative, Q
     return Combine("ReportSeriesXML", [&](QString&) {
         gCrLf = QStringLiteral("\r\n");
         const auto Q = QuoteXml;
-        QString races;
-        QString standings;
-        QVariant firstBoat;
-        int previousBoat = 0;
-        bool open = false;
+        // The races of the class, in schedule order, each with one of its rows: every boat then
+        // has one score under each race, an empty one where it has no result there.
+        struct ClassRow
+        {
+            int row, boat, race;
+        };
+        std::vector<ClassRow> rows;
+        std::map<int, int> races;
         for (int r = 0; r < Rows(vCumulative); ++r) {
             if (ToLong(vCumulative(kCumClass, r)) != iClass)
                 continue;
-            const int boat = ToLong(vCumulative(kCumBoat, r));
-            if (firstBoat.isNull())
-                firstBoat = boat;
-            if (boat == firstBoat.toInt())
-                races += "<Race Date=" + Q(FormatShortDate(ToDate(vCumulative(kCumRaceDate, r)))) +
-                         " Name=" + Q(vCumulative(kCumRaceName, r)) + "/>" + gCrLf;
-            if (!open || boat != previousBoat) {
-                if (open)
-                    standings += "</SeriesResult>" + gCrLf;
-                standings += "<SeriesResult BoatName=" + Q(vCumulative(kCumBoatName, r)) +
-                             " SailNo=" + Q(vCumulative(kCumSailNo, r)) +
-                             " Position=" + Q(vCumulative(kCumPos, r)) +
-                             " Points=" + Q(ShownTotal(vCumulative(kCumTotal, r))) + ">" + gCrLf;
-                previousBoat = boat;
-                open = true;
-            }
-            standings += "<Score Pts=" + Q(vCumulative(kCumPoints, r)) + "/>" + gCrLf;
+            rows.push_back({r, ToLong(vCumulative(kCumBoat, r)), ToLong(vCumulative(kCumRace, r))});
+            races.emplace(rows.back().race, r);
         }
-        if (open)
-            standings += "</SeriesResult>" + gCrLf;
-        sXML = races + standings;
+        QString xml;
+        for (const auto& [place, r] : races)
+            xml += "<Race Date=" + Q(FormatShortDate(ToDate(vCumulative(kCumRaceDate, r)))) +
+                   " Name=" + Q(vCumulative(kCumRaceName, r)) + "/>" + gCrLf;
+        // A boat's rows are together, in race order.
+        for (size_t i = 0; i < rows.size();) {
+            const int first = rows[i].row;
+            const int boat = rows[i].boat;
+            xml += "<SeriesResult BoatName=" + Q(vCumulative(kCumBoatName, first)) +
+                   " SailNo=" + Q(vCumulative(kCumSailNo, first)) +
+                   " Position=" + Q(vCumulative(kCumPos, first)) +
+                   " Points=" + Q(ShownTotal(vCumulative(kCumTotal, first))) + ">" + gCrLf;
+            const auto ofBoat = [&] { return i < rows.size() && rows[i].boat == boat; };
+            for (const auto& race : races) {
+                bool scored = false;
+                for (; ofBoat() && rows[i].race == race.first; ++i) {
+                    xml += "<Score Pts=" + Q(vCumulative(kCumPoints, rows[i].row)) + "/>" + gCrLf;
+                    scored = true;
+                }
+                if (!scored)
+                    xml += "<Score Pts=" + Q(QString()) + "/>" + gCrLf;
+            }
+            while (ofBoat())
+                ++i;
+            xml += "</SeriesResult>" + gCrLf;
+        }
+        sXML = xml;
     });
 }
 

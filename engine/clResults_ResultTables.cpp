@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Formats.h"
@@ -27,6 +28,43 @@ std::optional<QString> TimeText(const QVariant& seconds)
         .arg(whole % 3600 / 60, 2, 10, QLatin1Char('0'))
         .arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
+
+// A boat's standing in the series, decided exactly: the lower total of its counted results
+// first; for equal totals its counted scores from best to worst, the first difference deciding;
+// still equal, the boats are tied. Scores are counted in millionths of a point, so that no total
+// carries floating-point noise and no score is too small to tell.
+class Standing
+{
+public:
+    // Counts a result; false for points too large to count.
+    bool Count(double points)
+    {
+        if (!(std::fabs(points) < kMaxPoints))
+            return false;
+        const qint64 millionths = std::llround(points * kPerPoint);
+        m_scores.push_back(millionths);
+        m_total += millionths;
+        return true;
+    }
+    void Settle() { std::sort(m_scores.begin(), m_scores.end()); } // best first
+    double Total() const { return double(m_total) / kPerPoint; }
+    bool Before(const Standing& other) const
+    {
+        if (m_total != other.m_total)
+            return m_total < other.m_total;
+        const size_t n = std::min(m_scores.size(), other.m_scores.size());
+        for (size_t i = 0; i < n; ++i)
+            if (m_scores[i] != other.m_scores[i])
+                return m_scores[i] < other.m_scores[i];
+        return false;
+    }
+
+private:
+    static constexpr double kPerPoint = 1e6;
+    static constexpr double kMaxPoints = 1e9; // so that thousands of them still add up exactly
+    std::vector<qint64> m_scores;
+    qint64 m_total = 0;
+};
 
 bool SameValue(const QVariant& a, const QVariant& b)
 {
@@ -146,7 +184,7 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
 {
     return Read("GetCumulativeResults", [&](QString&) {
         // The few boats and races are read once, each with its rank in the standings order (boat
-        // name, Id and sail number; race date and name), so that the many result rows are sorted
+        // name, Id and sail number; the schedule order), so that the many result rows are sorted
         // here by numbers rather than by the database by texts. The boats are those of the rows.
         struct Named
         {
@@ -162,11 +200,8 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
                                                   query.Value(2)};
             return ranked;
         };
-        const auto races = readRanked(QStringLiteral(R"(
-            SELECT S1.Id, S1.RaceDate, S1.RaceName)") +
-                                          kRacesUpTo + R"(
-            WHERE Schedule.Id = ?
-            ORDER BY S1.RaceDate, S1.RaceName COLLATE UNOCASE)",
+        const auto races = readRanked("SELECT S1.Id, S1.RaceDate, S1.RaceName" + kRacesUpTo +
+                                          " WHERE Schedule.Id = ? ORDER BY " + kScheduleOrder,
                                       {Id});
 
         std::unordered_map<int, QVariant> classNames;
@@ -175,6 +210,19 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
         while (classQuery.Next())
             classNames[classQuery.Value(0).toInt()] = classQuery.Value(1);
 
+        // The class starts that have a start time: a class that did not start has no race in the
+        // standings, whatever points its results hold.
+        std::unordered_set<qint64> started;
+        SqlQuery startQuery(cn, "SELECT Start.Schedule, Start.Class" + kRacesUpTo + R"(
+            JOIN Start ON Start.Schedule = S1.Id
+            WHERE Schedule.Id = ? AND Start.StartTime IS NOT NULL)");
+        startQuery.Exec({Id});
+        const auto startKey = [](qint64 race, int cls) { return race << 32 | quint32(cls); };
+        while (startQuery.Next())
+            started.insert(startKey(startQuery.Value(0).toInt(), startQuery.Value(1).toInt()));
+
+        // Every scored result, whatever its points; those of a class start without a start time
+        // are left out below.
         SqlQuery query(cn, R"(
             SELECT Results.Entrant, S1.Id, Results.Points, Results.Id)" +
                                kRacesUpTo + R"(
@@ -182,7 +230,7 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
             JOIN Entrant ON Entrant.Id = Results.Entrant
             JOIN Class ON Class.Id = Entrant.Class
             JOIN Boat ON Boat.Id = Entrant.Boat
-            WHERE Schedule.Id = ? AND Results.Points <> 0)" +
+            WHERE Schedule.Id = ? AND Results.Points IS NOT NULL)" +
                                GetEntrantTypeFilter(iType) + GetSubSeriesFilter(iType));
         query.Exec({Id});
         // Plain values, so that sorting many rows moves little.
@@ -192,10 +240,8 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
             double points;
             int id;
             int cls = 0, boat = 0;
-            bool hasTotal = false;
-            double total = 0;
-            // The standings order: class, series total (none first), boat, race, result.
-            std::tuple<int, bool, double, int, int, int> key;
+            // The standings order: class, standing, boat, race, result.
+            std::tuple<int, int, int, int, int> key;
         };
         std::vector<Row> rows;
         std::set<int> entrantIds;
@@ -211,51 +257,76 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
         if (rows.empty())
             return;
 
-        // The class, boat and series total of each of these entrants, and their boats.
-        std::unordered_map<int, Row> entrants;
+        // The class and boat of each of these entrants, and their boats.
+        struct Entry
+        {
+            int cls = 0, boat = 0;
+            Standing standing;
+            int rank = 0; // equal standings share a rank
+        };
+        std::unordered_map<int, Entry> entrants;
         std::set<int> boatIds;
-        SqlQuery entrantQuery(cn, "SELECT Id, Class, Boat, SeriesPoints FROM Entrant WHERE Id IN " +
+        SqlQuery entrantQuery(cn, "SELECT Id, Class, Boat FROM Entrant WHERE Id IN " +
                                       IdList(entrantIds));
         entrantQuery.Exec();
         while (entrantQuery.Next()) {
-            Row& entrant = entrants[entrantQuery.Value(0).toInt()];
+            Entry& entrant = entrants[entrantQuery.Value(0).toInt()];
             entrant.cls = entrantQuery.Value(1).toInt();
             entrant.boat = entrantQuery.Value(2).toInt();
-            const QVariant total = entrantQuery.Value(3);
-            entrant.hasTotal = !total.isNull();
-            entrant.total = entrant.hasTotal ? ToDouble(total) : 0.0;
             boatIds.insert(entrant.boat);
         }
+        std::erase_if(rows, [&](const Row& row) {
+            return !started.count(startKey(row.race, entrants.at(row.entrant).cls));
+        });
+        if (rows.empty())
+            return;
         const auto boats = readRanked("SELECT Id, BoatName, FullSailNo FROM Boat WHERE Id IN " +
                                           IdList(boatIds) + R"(
             ORDER BY BoatName COLLATE UNOCASE, Id, FullSailNo COLLATE UNOCASE)",
                                       {});
+
+        // Each entrant's counted results (those not discarded), and its rank in its class.
+        for (const Row& row : rows) {
+            Entry& entrant = entrants.at(row.entrant);
+            if (row.points >= 0 && !entrant.standing.Count(row.points))
+                ThrowResultOverflow(QStringLiteral("score"), ToText(boats.at(entrant.boat).name),
+                                    ToText(races.at(row.race).detail));
+        }
+        std::vector<Entry*> ranked;
+        for (auto& [id, entrant] : entrants) {
+            entrant.standing.Settle();
+            ranked.push_back(&entrant);
+        }
+        const auto before = [](const Entry* a, const Entry* b) {
+            return a->cls != b->cls ? a->cls < b->cls : a->standing.Before(b->standing);
+        };
+        std::sort(ranked.begin(), ranked.end(), before);
+        for (size_t i = 1; i < ranked.size(); ++i)
+            ranked[i]->rank = ranked[i - 1]->rank + (before(ranked[i - 1], ranked[i]) ? 1 : 0);
+
         for (Row& row : rows) {
-            const Row& entrant = entrants.at(row.entrant);
+            const Entry& entrant = entrants.at(row.entrant);
             row.cls = entrant.cls;
             row.boat = entrant.boat;
-            row.hasTotal = entrant.hasTotal;
-            row.total = entrant.total;
-            row.key = {
-                row.cls, row.hasTotal, row.total, boats.at(row.boat).rank, races.at(row.race).rank,
-                row.id};
+            row.key = {row.cls, entrant.rank, boats.at(row.boat).rank, races.at(row.race).rank,
+                       row.id};
         }
         std::sort(rows.begin(), rows.end(),
                   [](const Row& a, const Row& b) { return a.key < b.key; });
 
-        // Positions by series total within each class; every row of a boat shares its position.
-        RecordTable table(10, int(rows.size()));
+        // Positions by standing within each class; every row of a boat shares its position.
+        RecordTable table(11, int(rows.size()));
         int position = 0;
         int boatCount = 0;
         for (int r = 0; r < int(rows.size()); ++r) {
             const Row& row = rows[r];
+            const Entry& entrant = entrants.at(row.entrant);
             if (r == 0 || row.cls != rows[r - 1].cls) {
                 boatCount = 1;
                 position = 1;
             } else if (row.boat != rows[r - 1].boat) {
                 ++boatCount;
-                const Row& last = rows[r - 1];
-                if (row.hasTotal != last.hasTotal || row.total != last.total)
+                if (std::get<1>(row.key) != std::get<1>(rows[r - 1].key))
                     position = boatCount;
             }
             const Named& boat = boats.at(row.boat);
@@ -269,8 +340,9 @@ QString clResults::GetCumulativeResults(int Id, int iType, RecordTable& vSailtal
             table(5, r) = race.name;
             table(6, r) = race.detail;
             table(7, r) = points < 0 ? QVariant(NumberText(-points) + "*") : QVariant(points);
-            table(8, r) = row.hasTotal ? QVariant(row.total) : QVariant();
+            table(8, r) = entrant.standing.Total();
             table(9, r) = position;
+            table(10, r) = race.rank;
         }
         vSailtally = table;
     });

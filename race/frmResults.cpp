@@ -23,6 +23,11 @@ bool EmptiesTheHour(int statusId)
 {
     return statusId == 2 || statusId == 4 || statusId == 5;
 }
+// A status that the scoring places by its finish time.
+bool IsFinishingStatus(int statusId)
+{
+    return statusId > 8;
+}
 
 // A cell of a table, or null outside it.
 QVariant Cell(const RecordTable& table, int column, int row = 0)
@@ -499,6 +504,11 @@ QString frmResults::SaveResult()
     if (sMsg.isEmpty() && SelStatus->currentIndex() < 0) {
         field = SelStatus;
         sMsg = QStringLiteral("Please select the finish status");
+    }
+    // A finisher without a time would be placed by a time nobody measured.
+    if (sMsg.isEmpty() && sTime.isEmpty() && IsFinishingStatus(SelStatus->currentData().toInt())) {
+        field = tTime;
+        sMsg = QStringLiteral("Please enter the finish time");
     }
     for (QLineEdit* box : {tMins, tPercent, tPoints})
         if (sMsg.isEmpty() && !box->text().isEmpty() && !IsNumeric(box->text())) {

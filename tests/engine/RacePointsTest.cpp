@@ -16,13 +16,16 @@ protected:
         return race;
     }
 
-    // A result with its corrected time as a previous step stored it; its Results.Id.
+    // A result with its corrected time as a previous step stored it; its Results.Id. A finisher
+    // has a finish time unless its corrected time is 0, the time of a result without one.
     int Result(int race, int status, const QVariant& corrected, double penalty = 0,
                int entrantType = 0)
     {
         const int boat = club->Boat(QString("Boat %1").arg(++boats), "GBR1", model, person);
         const int entrant = club->Entrant(series, boat, cls, person, entrantType, {race});
-        const int id = club->Result(race, entrant, {QVariant(), status, 0, 0, penalty});
+        const bool finished = status == 9 && (corrected.isNull() || corrected.toDouble() != 0);
+        const QVariant finish = finished ? QVariant("2009-05-03 11:00:00") : QVariant();
+        const int id = club->Result(race, entrant, {finish, status, 0, 0, penalty});
         club->Exec("UPDATE Results SET CorrectedTime = ? WHERE Id = ?", {corrected, id});
         return id;
     }
@@ -64,6 +67,12 @@ TEST_F(RacePointsTest, PlacesPenaltiesRedressTiesAndStatuses)
          {{9, 100}, {9, 200, -3}, {9, 300}},
          {1, 2, 3},
          "I-It is not possible to give redress of 3 places for a boat in position 2"},
+        // 3000 s at TCF 1.100 and 3300 s at 1.000 are a dead heat, though the product is
+        // 3300.0000000000005; a thousandth of a second is a real difference.
+        {"DeadHeat",
+         "2009-05-03 10:00:00",
+         {{9, 3000 * 1.1}, {9, 3300}, {9, 3300.001}},
+         {1.5, 1.5, 3}},
         {"AveragingTwoTied",
          "2009-05-03 10:00:00",
          {{9, 100}, {9, 200}, {9, 200}, {9, 300}},
@@ -92,10 +101,11 @@ TEST_F(RacePointsTest, PlacesPenaltiesRedressTiesAndStatuses)
          "2005-06-01 10:00:00",
          {{9, 100}, {9, 200}, {9, 200, 1}},
          {1, 2, 3}},
-        {"NoFinishTimeFirstIsNoTie",
+        // Finishers without a finish time come after those with one, never tied.
+        {"NoFinishTimeAfterTheTimed",
          "2009-05-03 10:00:00",
-         {{9, 100}, {9, 0}, {9, 200}},
-         {2, 1, 3}},
+         {{9, 100}, {9, 0}, {9, 200}, {9, 0}, {4, null}},
+         {1, 3, 2, 4, 6}},
         {"NullTimesFirstNeverTied",
          "2009-05-03 10:00:00",
          {{9, 100}, {9, null}, {9, null}},

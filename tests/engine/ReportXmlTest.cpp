@@ -83,14 +83,15 @@ struct StandingCells
     QVariant points;
     double total;
     int pos;
+    int racePlace; // the race's place in the schedule
 };
 
 RecordTable StandingRows(std::initializer_list<StandingCells> rows)
 {
-    RecordTable t(10, 0);
+    RecordTable t(11, 0);
     for (const StandingCells& r : rows)
         t.AppendRow({r.classId, "Class", r.boatId, r.boat, QString("GBR ") + r.boat, r.date, r.race,
-                     r.points, r.total, r.pos});
+                     r.points, r.total, r.pos, r.racePlace});
     return t;
 }
 
@@ -250,12 +251,12 @@ protected:
             {101, 11, "Delta", "4", 1, "-", "-", "-", -5, "DNF", 3, QVariant(), 0, 5, -1},
             {102, 12, "Cat", "9", 1, "-", "-", "-", 4, "DNC", 1, QVariant()},
         });
+        // Alpha, the first boat, has no result in Race 0: the race is still the class's.
         vCumulative = StandingRows({
-            {11, 1, "Alpha", QDate(2010, 2, 26), "Race 0", 2, 2.998999, 1},
-            {11, 1, "Alpha", QDate(2010, 3, 5), "Race 1", 1, 2.998999, 1},
-            {11, 4, "Delta", QDate(2010, 2, 26), "Race 0", 7.5, 12.5, 2},
-            {11, 4, "Delta", QDate(2010, 3, 5), "Race 1", "5*", 12.5, 2},
-            {12, 9, "Cat", QDate(2010, 3, 5), "Race 1", 4, 12.98, 1},
+            {11, 1, "Alpha", QDate(2010, 3, 5), "Race 1", 1, 1, 1, 1},
+            {11, 4, "Delta", QDate(2010, 2, 26), "Race 0", 7.5, 7.5, 2, 0},
+            {11, 4, "Delta", QDate(2010, 3, 5), "Race 1", "5*", 7.5, 2, 1},
+            {12, 9, "Cat", QDate(2010, 3, 5), "Race 1", 6.85, 6.85, 1, 1},
         });
     }
 
@@ -284,9 +285,9 @@ TEST_F(ResultsDocumentTest, CombinedDocumentIsWrittenInItsExactLayout)
         "Comment=\"Wind &#38; tide\">"
         "<Race Date=\"26/02/2010\" Name=\"Race 0\"/>\r\n"
         "<Race Date=\"05/03/2010\" Name=\"Race 1\"/>\r\n"
-        "<SeriesResult BoatName=\"Alpha\" SailNo=\"GBR Alpha\" Position=\"1\" Points=\"3\">\r\n"
-        "<Score Pts=\"2\"/>\r\n<Score Pts=\"1\"/>\r\n</SeriesResult>\r\n"
-        "<SeriesResult BoatName=\"Delta\" SailNo=\"GBR Delta\" Position=\"2\" Points=\"12.5\">\r\n"
+        "<SeriesResult BoatName=\"Alpha\" SailNo=\"GBR Alpha\" Position=\"1\" Points=\"1\">\r\n"
+        "<Score Pts=\"\"/>\r\n<Score Pts=\"1\"/>\r\n</SeriesResult>\r\n"
+        "<SeriesResult BoatName=\"Delta\" SailNo=\"GBR Delta\" Position=\"2\" Points=\"7.5\">\r\n"
         "<Score Pts=\"7.5\"/>\r\n<Score Pts=\"5*\"/>\r\n</SeriesResult>\r\n"
         "<Result BoatName= \"Alpha\" BoatType=\"Laser\" SailNo=\"GBR 1\" Skipper=\"Skipper Alpha\" "
         "TCF=\"0.950\" Finish=\"05 Mar 2010 11:30:15\" Elapsed=\"1:00:15\" Corrected=\"0:57:14\" "
@@ -303,8 +304,8 @@ TEST_F(ResultsDocumentTest, CombinedDocumentIsWrittenInItsExactLayout)
         "href=\"classmultihulls\" Title=\"Series entrants\" "
         "SubTitle=\"Series entrants overall results\" Comment=\"\">"
         "<Race Date=\"05/03/2010\" Name=\"Race 1\"/>\r\n"
-        "<SeriesResult BoatName=\"Cat\" SailNo=\"GBR Cat\" Position=\"1\" Points=\"13\">\r\n"
-        "<Score Pts=\"4\"/>\r\n</SeriesResult>\r\n"
+        "<SeriesResult BoatName=\"Cat\" SailNo=\"GBR Cat\" Position=\"1\" Points=\"6.85\">\r\n"
+        "<Score Pts=\"6.85\"/>\r\n</SeriesResult>\r\n"
         "<ClassFootNote>Wind &amp; tide</ClassFootNote>\r\n</ClassResults>\r\n"
         "<RaceFootNote></RaceFootNote></Sailtally>");
     EXPECT_EQ(Document(0, "B"), expected);

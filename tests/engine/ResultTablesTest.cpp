@@ -168,26 +168,26 @@ TEST_F(ResultTablesTest, ARaceWithoutResultsAndStartsGivesTheMessage)
 
 TEST_F(ResultTablesTest, GetCumulativeResultsGivesStandingsWithDiscardsMarked)
 {
+    // Race 2: Fast starts, Slow does not.
     const int second = club->Race(series, "Race 2", "2009-05-10", true);
+    club->Start(second, fast, "2009-05-10 10:00:00");
+    club->Start(second, slow, QVariant());
     const int later = club->Race(series, "Race 3", "2009-05-17");
     struct Boat
     {
         const char* name;
         int cls;
-        double total;
-        std::vector<double> points; // races 1, 2, 3; 0 is not listed
+        std::vector<double> points; // races 1, 2, 3
         int type = 0;
     };
     const Boat boats[] = {
-        {"Delta", fast, 5.9, {2, -4, 4}},     {"Bravo", fast, 3.8, {1, 3, 1}},
-        {"Alpha", fast, 3.8, {3, 0, 9}},      {"Charlie", fast, 1.9, {-5.5, 2, 9}},
-        {"Echo", slow, 7.5, {7, 1, 9}},       {"Golf", 0, 1, {1, 1, 1}},
-        {"Foxtrot", fast, 0.5, {1, 1, 1}, 2},
+        {"Delta", fast, {2, -4, 4}},     {"Bravo", fast, {1, 3, 1}}, {"Alpha", fast, {3, 0, 9}},
+        {"Charlie", fast, {-5.5, 2, 9}}, {"Echo", slow, {7, 1, 9}},  {"Golf", 0, {1, 1, 1}},
+        {"Foxtrot", fast, {1, 1, 1}, 2},
     };
     for (const Boat& b : boats) {
         const int boat = club->Boat(b.name, QString("GBR %1").arg(b.name), model, person);
         const int entrant = club->Entrant(series, boat, b.cls, person, b.type, {});
-        club->Exec("UPDATE Entrant SET SeriesPoints = ? WHERE Id = ?", {b.total, entrant});
         const int races[] = {race, second, later};
         for (int i = 0; i < 3; ++i) {
             const int id = club->Result(races[i], entrant, {});
@@ -205,11 +205,13 @@ TEST_F(ResultTablesTest, GetCumulativeResultsGivesStandingsWithDiscardsMarked)
         QVariant points;
         int position;
     } expected[] = {
-        {slow, "Echo", "Race 1", 7.0, 1},       {slow, "Echo", "Race 2", 1.0, 1},
-        {fast, "Charlie", "Race 1", "5.5*", 1}, {fast, "Charlie", "Race 2", 2.0, 1},
-        {fast, "Alpha", "Race 1", 3.0, 2},      {fast, "Bravo", "Race 1", 1.0, 2},
-        {fast, "Bravo", "Race 2", 3.0, 2},      {fast, "Delta", "Race 1", 2.0, 4},
-        {fast, "Delta", "Race 2", "4*", 4},
+        // Fast by the totals of the counted results: Charlie 2 and Delta 2, tied; Alpha 3 (its
+        // 0 listed); Bravo 4.
+        {slow, "Echo", "Race 1", 7.0, 1},    {fast, "Charlie", "Race 1", "5.5*", 1},
+        {fast, "Charlie", "Race 2", 2.0, 1}, {fast, "Delta", "Race 1", 2.0, 1},
+        {fast, "Delta", "Race 2", "4*", 1},  {fast, "Alpha", "Race 1", 3.0, 3},
+        {fast, "Alpha", "Race 2", 0.0, 3},   {fast, "Bravo", "Race 1", 1.0, 4},
+        {fast, "Bravo", "Race 2", 3.0, 4},
     };
     ASSERT_EQ(vCumulative.Rows(), int(std::size(expected)));
     for (int r = 0; r < vCumulative.Rows(); ++r) {
@@ -223,12 +225,14 @@ TEST_F(ResultTablesTest, GetCumulativeResultsGivesStandingsWithDiscardsMarked)
         EXPECT_EQ(vCumulative(9, r).toInt(), expected[r].position);
     }
     EXPECT_EQ(vCumulative(5, 0), QVariant(QDate(2009, 5, 3)));
-    EXPECT_DOUBLE_EQ(vCumulative(8, 0).toDouble(), 7.5);
+    EXPECT_EQ(vCumulative(8, 0).toDouble(), 7);
+    EXPECT_EQ(vCumulative(10, 0).toInt(), 0);
+    EXPECT_EQ(vCumulative(10, 2).toInt(), 1);
 
     // The subseries filter keeps only the subseries race.
     RecordTable subseries;
     ASSERT_EQ(results->GetCumulativeResults(second, 1, subseries), "");
-    EXPECT_EQ(subseries.Rows(), 4); // Echo, Charlie, Bravo, Delta in race 2
+    EXPECT_EQ(subseries.Rows(), 4); // Charlie, Delta, Alpha, Bravo in race 2
 
     RecordTable untouched(1, 1);
     ASSERT_EQ(
@@ -248,12 +252,13 @@ TEST_F(ResultTablesTest, AReportRunScoresFromFinishTimesToTheStandings)
         QVariant first;   // finish in race 1
         QVariant second;  // finish in race 2
         int secondStatus; // 0: no result in race 2
-        double total;
+        double total;     // shown
+        double stored;    // the series total as stored, less its small tie term
         int position;
     } boats[] = {
-        {"Alpha", 1.0, "2009-05-03 11:00:00", "2009-05-10 11:00:00", 9, 2 - 1e-4 + 1 - 1e-3, 1},
-        {"Bravo", 0.9, "2009-05-03 11:05:00", QVariant(), 4, 3 - 1e-5 + 1 - 1e-3, 2},
-        {"Charlie", 1.1, "2009-05-03 10:55:00", QVariant(), 0, 4 - 1e-6 + 3 - 1e-5, 3},
+        {"Alpha", 1.0, "2009-05-03 11:00:00", "2009-05-10 11:00:00", 9, 3, 2 - 1e-4 + 1 - 1e-3, 1},
+        {"Bravo", 0.9, "2009-05-03 11:05:00", QVariant(), 4, 4, 3 - 1e-5 + 1 - 1e-3, 2},
+        {"Charlie", 1.1, "2009-05-03 10:55:00", QVariant(), 0, 7, 4 - 1e-6 + 3 - 1e-5, 3},
     };
     for (const auto& b : boats) {
         const int boat = club->Boat(b.name, "GBR1", model, person);
@@ -286,6 +291,11 @@ TEST_F(ResultTablesTest, AReportRunScoresFromFinishTimesToTheStandings)
         EXPECT_EQ(vCumulative(3, r).toString(), b.name);
         EXPECT_EQ(vCumulative(8, r).toDouble(), b.total);
         EXPECT_EQ(vCumulative(9, r).toInt(), b.position);
+        EXPECT_EQ(club->Value("SELECT SeriesPoints FROM Entrant JOIN Boat ON Boat.Id = "
+                              "Entrant.Boat WHERE Boat.BoatName = ?",
+                              {b.name})
+                      .toDouble(),
+                  b.stored);
     }
     // Race 1 by corrected time: Bravo 3510, Alpha 3600, Charlie 3630.
     EXPECT_EQ(vCumulative(7, 0).toDouble(), 2);
@@ -325,4 +335,14 @@ TEST_F(ResultTablesTest, ATimeTooLargeForWholeSecondsIsAnOverflow)
     EXPECT_EQ(msg, "C-Error  6 raised by Sailtally in GetSailtally\r"
                    "Overflow: the corrected time of Alpha in Race 1 is too large");
     EXPECT_EQ(vSailtally, RecordTable());
+}
+
+TEST_F(ResultTablesTest, AScoreTooLargeToAddUpExactlyIsAnOverflow)
+{
+    Entry("Alpha", fast, {1e10});
+    RecordTable vCumulative;
+    EXPECT_EQ(results->GetCumulativeResults(race, 2, vCumulative),
+              "C-Error  6 raised by Sailtally in GetCumulativeResults\r"
+              "Overflow: the score of Alpha in Race 1 is too large");
+    EXPECT_EQ(vCumulative, RecordTable());
 }

@@ -164,15 +164,22 @@ TEST_F(ResultTimesTest, DncRowsForEveryEntrantWithoutAResultInTheRacesUpToThisOn
     const int otherSeries = club->Series("Winter");
     club->Entrant(otherSeries, boat, club->Class(otherSeries, "Slow"), person, 0, {});
 
-    for (int chosen : {sameDay, race}) { // either race of the day, and again: nothing doubles
+    // The day's first race leaves its second out; the second, and the first again, double
+    // nothing.
+    bool secondRun = false;
+    for (int chosen : {race, sameDay, race}) {
+        SCOPED_TRACE(chosen);
+        secondRun = secondRun || chosen == sameDay;
         RecordTable problems;
         ASSERT_EQ(results->ComputeResultTimes(chosen, problems), "");
         const RecordTable rows = club->Rows(
             "SELECT Schedule, Entrant, Status, FinishTime FROM Results ORDER BY Schedule, Entrant");
-        std::vector<std::pair<int, int>> expected = {
-            {earlier, regular}, {earlier, late}, {earlier, single},
-            {race, regular},    {race, late},    {race, single},
-            {sameDay, regular}, {sameDay, late}, {sameDay, single}};
+        std::vector<std::pair<int, int>> expected = {{earlier, regular}, {earlier, late},
+                                                     {earlier, single},  {race, regular},
+                                                     {race, late},       {race, single}};
+        if (secondRun)
+            expected.insert(expected.end(),
+                            {{sameDay, regular}, {sameDay, late}, {sameDay, single}});
         std::sort(expected.begin(), expected.end());
         ASSERT_EQ(rows.Rows(), int(expected.size()));
         for (int r = 0; r < rows.Rows(); ++r) {
@@ -360,6 +367,52 @@ TEST_F(UntimedRacesTest, ALateFinishInAnEarlierRaceIsTimedAloneByALaterReport)
     EXPECT_DOUBLE_EQ(timed(3, last).toDouble(), 2400 * 0.8);
     timed.ResizeRows(last);
     EXPECT_EQ(timed, reported); // Alpha keeps 3600 s until the race's own report runs again
+}
+
+TEST_F(UntimedRacesTest, AFinishTypedIntoAReportedRaceIsPlacedByItsTimeInLaterReports)
+{
+    // Charlie, third on corrected time, has no result in race 1 (its report gives a DNC) and a
+    // DNF in race 2; after both reports its finishes are typed in. Only race 3 is reported.
+    club->Exec("DELETE FROM Results WHERE Schedule = ? AND Entrant = ?", {races[0], entrants[2]});
+    club->Exec("UPDATE Results SET FinishTime = NULL, Status = 4 WHERE Schedule = ? AND "
+               "Entrant = ?",
+               {races[1], entrants[2]});
+    ASSERT_EQ(SeriesReport(*results, races[0]), "");
+    ASSERT_EQ(SeriesReport(*results, races[1]), "");
+    ASSERT_EQ(results->PutResult(races[0], entrants[2], "105500", "01 May 2009", 9, "", "", "", ""),
+              "");
+    ASSERT_EQ(results->PutResult(races[1], entrants[2], "105500", "02 May 2009", 9, "", "", "", ""),
+              "");
+    ASSERT_EQ(SeriesReport(*results, races[2]), "");
+    for (int r : {0, 1}) {
+        SCOPED_TRACE(r);
+        const RecordTable rows = club->Rows(R"(
+            SELECT abs(Points), CorrectedTime FROM Results WHERE Schedule = ? ORDER BY Entrant)",
+                                            {races[r]});
+        EXPECT_EQ(rows(0, 0).toDouble(), 2); // Alpha
+        EXPECT_EQ(rows(0, 1).toDouble(), 1); // Bravo
+        EXPECT_EQ(rows(0, 2).toDouble(), 3);
+        EXPECT_DOUBLE_EQ(rows(1, 2).toDouble(), 3300 * 1.1);
+    }
+}
+
+TEST_F(UntimedRacesTest, AFinisherWithoutATimeIsPlacedAfterThoseWithOne)
+{
+    // Bravo, first on corrected time, is stored as finished without a finish time.
+    club->Exec("UPDATE Results SET FinishTime = NULL WHERE Schedule = ? AND Entrant = ?",
+               {races[0], entrants[1]});
+    ASSERT_EQ(SeriesReport(*results, races[0]), "");
+    RecordTable vInfo, vSailtally;
+    ASSERT_EQ(results->GetSailtally(races[0], 2, vInfo, vSailtally), "");
+    ASSERT_EQ(vSailtally.Rows(), 3);
+    const char* expected[] = {"Alpha", "Charlie", "Bravo"};
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(vSailtally(2, r).toString(), expected[r]);
+        EXPECT_EQ(vSailtally(9, r).toDouble(), r + 1);
+        EXPECT_EQ(vSailtally(11, r).toInt(), r + 1);
+    }
+    EXPECT_EQ(vSailtally(6, 2), QVariant("-"));
 }
 
 TEST_F(UntimedRacesTest, AnOverflowingPenaltyNamesTheBoatAndTheRace)

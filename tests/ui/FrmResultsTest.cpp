@@ -396,6 +396,28 @@ TEST_F(FrmResultsTest, RefusedTimesBeepKeepTheFocusInTheTimeAndStoreNothing)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(FrmResultsTest, TheFinishingStatusNeedsATimeAndTheOthersNone)
+{
+    StartClasses();
+    Results([&](frmResults& w) {
+        Find(w, "1234");
+        w.SelStatus->setCurrentIndex(w.SelStatus->findData(9));
+        w.cmdOK->click();
+        EXPECT_EQ(w.lInfo->text(), "Please enter the finish time");
+        EXPECT_EQ(ui.beeps, 1);
+        EXPECT_EQ(Focus(), w.tTime);
+        EXPECT_TRUE(w.cmdOK->isEnabled());
+        EXPECT_EQ(Stored(seaBreeze), "");
+        for (int status : {2, 4, 5}) { // DNC, DNF, DNS
+            SCOPED_TRACE(status);
+            w.SelStatus->setCurrentIndex(w.SelStatus->findData(status));
+            w.cmdOK->click();
+            EXPECT_EQ(w.lInfo->text(), "Result saved");
+            EXPECT_EQ(Stored(seaBreeze), QString("NULL|%1|0|0|0|NULL").arg(status));
+        }
+    });
+}
+
 TEST_F(FrmResultsTest, OtherDateMustBeADateWithoutATime)
 {
     StartClasses();
