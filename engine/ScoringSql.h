@@ -1,4 +1,5 @@
-// Query text shared by the scoring steps and the result tables. Internal to the engine.
+// Query text shared by the scoring steps, the result tables and the race list. Internal to the
+// engine.
 #pragma once
 
 #include <QString>

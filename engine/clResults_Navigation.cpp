@@ -1,6 +1,7 @@
 // The years, series and races the main window offers, with the last choices stored.
 #include "Formats.h"
 #include "OperationFrame.h"
+#include "ScoringSql.h"
 
 QString clResults::GetYears(RecordTable& vRecords)
 {
@@ -33,11 +34,12 @@ QString clResults::GetSeries(RecordTable& vRecords, const QString& SeriesYear)
 QString clResults::GetSchedule(RecordTable& vRecords, int SeriesId)
 {
     return Read("GetSchedule", [&](QString&) {
-        KeepRows(vRecords, Select(cn, QStringLiteral(R"(
-            SELECT Schedule.Id, Schedule.RaceName, Schedule.RaceDate, Schedule.InSubSeries
-            FROM Schedule INNER JOIN Series ON Schedule.Series = Series.Id
-            WHERE Schedule.Series = ?
-            ORDER BY Schedule.RaceDate, Schedule.RaceName COLLATE UNOCASE, Schedule.Id)"),
+        // The schedule order, which the races up to a race follow too.
+        KeepRows(vRecords, Select(cn, R"(
+            SELECT S1.Id, S1.RaceName, S1.RaceDate, S1.InSubSeries
+            FROM Schedule S1 INNER JOIN Series ON S1.Series = Series.Id
+            WHERE S1.Series = ?
+            ORDER BY )" + kScheduleOrder,
                                   {SeriesId}));
     });
 }
